@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Controls.h"
+#include "ui/dialogs/LayoutFont.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -28,6 +29,8 @@ MainWindow::MainWindow(const QImage& banner, const QImage& chartPicture, const Q
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
+    // Before any control exists, so each is built and sized in it.
+    setFont(layoutFont());
     buildMenus();
     auto* area = new QWidget(this);
     setCentralWidget(area);

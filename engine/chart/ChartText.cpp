@@ -20,11 +20,17 @@ int pixelsForPoints(int points)
     return (points * kDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 
+// The desktop's font settings (hinting, subpixel order) would otherwise
+// change the letters' shapes and widths, and with the widths the legend's
+// place. Light hinting keeps the outlines' own advances, so the layout is
+// the same on every machine; it is also Debian's default.
 QFont arial(int points, QFont::Weight weight)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelsForPoints(points));
     font.setWeight(weight);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 

@@ -45,6 +45,18 @@ int widestLabel(const ChartSlices& slices)
     return widestText(chartTitleFont(), labels);
 }
 
+std::vector<PlacedText> legendLabels(const LegendGeometry& legend, const ChartSlices& slices)
+{
+    std::vector<PlacedText> labels;
+    labels.reserve(slices.size());
+    int y = legend.y;
+    for (const ChartSlice& slice : slices) {
+        labels.push_back({QPoint(legend.x + kTextGap, y - 1), slice.label});
+        y += kRowPitch;
+    }
+    return labels;
+}
+
 void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend, const ChartSlices& slices,
                 const QColor& textColour)
 {
@@ -55,16 +67,13 @@ void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& lege
 
     // Squares and labels of different rows never overlap, so all the squares
     // can go first and all the labels follow with one QPainter.
-    std::vector<PlacedText> labels;
-    labels.reserve(slices.size());
     int y = legend.y;
     for (const ChartSlice& slice : slices) {
         canvas.outlineRect(x, y, kSquare, kSquare, kBlack);
         canvas.fillRect(x + 1, y + 1, kSquare - 2, kSquare - 2, slice.colour.rgb());
-        labels.push_back({QPoint(x + kTextGap, y - 1), slice.label});
         y += kRowPitch;
     }
-    drawTexts(picture, chartLegendFont(), textColour, labels);
+    drawTexts(picture, chartLegendFont(), textColour, legendLabels(legend, slices));
 }
 
 } // namespace cashvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartText.h"
 #include "PixelCanvas.h"
 #include "engine/ChartSlice.h"
 
@@ -25,6 +26,9 @@ LegendGeometry legendGeometry(int left, int top, int width, int height, int pieW
 
 // The widest label of the slices, in the title font.
 int widestLabel(const ChartSlices& slices);
+
+// Where each slice's label goes, in the legend font: right of its square.
+std::vector<PlacedText> legendLabels(const LegendGeometry& legend, const ChartSlices& slices);
 
 void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend, const ChartSlices& slices,
                 const QColor& textColour);

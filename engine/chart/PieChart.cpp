@@ -38,11 +38,18 @@ void drawBackground(PixelCanvas& canvas, int left, int top, int width, int heigh
         canvas.fillRect(left + kSideStrip + 1, top + y, width - 2 * kSideStrip - 2, kStripeHeight, kStripe);
 }
 
-void drawTitle(QImage& picture, int left, int top, int width, const ChartScheme& scheme, const QString& title)
+PlacedText titlePlace(int left, int top, int width, const QString& title)
 {
-    const QFont font = chartTitleFont();
-    drawTexts(picture, font, scheme.titleText, {{QPoint(left + (width - textWidth(font, title)) / 2, top), title}});
+    return {QPoint(left + (width - textWidth(chartTitleFont(), title)) / 2, top), title};
 }
+
+LegendGeometry legendOf(const ChartSlices& shown, const PieGeometry& pie, int left, int top, int width, int height)
+{
+    return legendGeometry(left, top, width, height, pie.pieWidth, widestLabel(shown),
+                          static_cast<int>(shown.size()));
+}
+
+const QString kExpensesChartTitle = QStringLiteral("Expenses Breakdown");
 
 // The two radius lines reach one pixel past the arc, so that the arc's ends
 // always meet a line and the outline has no gap for the fill to slip through.
@@ -80,11 +87,18 @@ void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, i
     const PieGeometry pie = pieGeometry(left, top, width, height);
 
     drawBackground(canvas, left, top, width, height, scheme);
-    drawTitle(picture, left, top, width, scheme, title);
+    drawTexts(picture, chartTitleFont(), scheme.titleText, {titlePlace(left, top, width, title)});
     drawSlices(canvas, pie, shown);
-    const LegendGeometry legend = legendGeometry(left, top, width, height, pie.pieWidth, widestLabel(shown),
-                                                 static_cast<int>(shown.size()));
-    drawLegend(picture, canvas, legend, shown, scheme.legendText);
+    drawLegend(picture, canvas, legendOf(shown, pie, left, top, width, height), shown, scheme.legendText);
+}
+
+ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width, int height,
+                                const QString& title)
+{
+    const ChartSlices shown = shownSlices(slices, n);
+    const PieGeometry pie = pieGeometry(left, top, width, height);
+    return {titlePlace(left, top, width, title),
+            legendLabels(legendOf(shown, pie, left, top, width, height), shown)};
 }
 
 QImage drawExpensesChart(const ChartSlices& slices)
@@ -97,7 +111,13 @@ QImage drawExpensesChart(const ChartSlices& slices)
 void drawExpensesChart(QImage& picture, const ChartSlices& slices)
 {
     drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
-                 kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
+                 kExpensesChartScheme, kExpensesChartTitle);
+}
+
+ChartTextPlaces expensesChartTextPlaces(const ChartSlices& slices)
+{
+    return chartTextPlaces(slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
+                           kExpensesChartTitle);
 }
 
 } // namespace cashvane

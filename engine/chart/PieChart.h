@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartScheme.h"
+#include "ChartText.h"
 #include "engine/ChartSlice.h"
 
 #include <QImage>
@@ -21,6 +22,15 @@ namespace cashvane {
 void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, int top, int width, int height,
                   const ChartScheme& scheme, const QString& title);
 
+// Where drawPieChart puts its texts for the same arguments: the title in
+// chartTitleFont(), the legend's labels in chartLegendFont().
+struct ChartTextPlaces {
+    PlacedText title;
+    std::vector<PlacedText> labels;
+};
+ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width, int height,
+                                const QString& title);
+
 inline constexpr int kExpensesChartWidth = 300;
 inline constexpr int kExpensesChartHeight = 220;
 
@@ -30,5 +40,8 @@ QImage drawExpensesChart(const ChartSlices& slices);
 // The same chart drawn over the whole of a picture the caller keeps, which
 // must be kExpensesChartWidth by kExpensesChartHeight.
 void drawExpensesChart(QImage& picture, const ChartSlices& slices);
+
+// Where the At A Glance picture's texts go.
+ChartTextPlaces expensesChartTextPlaces(const ChartSlices& slices);
 
 } // namespace cashvane

@@ -1,19 +1,26 @@
 #include "tests/support/CaseName.h"
 #include "ChartPictures.h"
+#include "GoldenPicture.h"
+#include "engine/chart/PieGeometry.h"
 #include "engine/chart/PieChart.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
 namespace cashvane {
 namespace {
 
+using test::pictureDifference;
 using test::slice;
+using test::textBoxes;
 
-// Whole pictures compared with ones a person has looked at and committed.
-// Fonts come from the system, so a change of FreeType or of the Liberation
-// fonts may move text pixels; the message says how to review and accept.
+// Whole pictures compared with ones a person has looked at and committed,
+// as GoldenPicture.h compares them. A new version of the Liberation fonts
+// may still change the letters beyond the tolerance; the message says how to
+// review and accept.
 struct GoldenCase {
     const char* name;
     const char* file; // in golden/, without ".png"
@@ -38,38 +45,6 @@ std::vector<GoldenCase> goldenCases()
             {"FourteenExpenses", "fourteen-expenses", fourteen}};
 }
 
-QString describe(const QColor& colour)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
-}
-
-// Empty when the pictures agree; otherwise how many pixels differ and where
-// the first one is.
-QString difference(const QImage& expected, const QImage& actual)
-{
-    if (expected.isNull())
-        return QStringLiteral("there is no expected picture");
-    if (expected.size() != actual.size()) {
-        return QStringLiteral("the expected picture is %1 x %2, the actual one %3 x %4")
-            .arg(expected.width()).arg(expected.height()).arg(actual.width()).arg(actual.height());
-    }
-    int count = 0;
-    QString first;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QColor want(expected.pixel(x, y));
-            const QColor got(actual.pixel(x, y));
-            if (want == got)
-                continue;
-            if (count++ == 0)
-                first = QStringLiteral("first at (%1, %2): expected %3, got %4").arg(x).arg(y).arg(describe(want), describe(got));
-        }
-    }
-    if (count == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ, %2").arg(count).arg(first);
-}
-
 class GoldenChartTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenChartTest, MatchesTheCommittedPicture)
@@ -77,7 +52,8 @@ TEST_P(GoldenChartTest, MatchesTheCommittedPicture)
     const QString name = QString::fromLatin1(GetParam().file);
     const QString expectedPath = QDir(QStringLiteral(CASHVANE_CHART_GOLDEN_DIR)).filePath(name + QStringLiteral(".png"));
     const QImage actual = drawExpensesChart(GetParam().slices);
-    const QString problem = difference(QImage(expectedPath), actual);
+    const QString problem
+        = pictureDifference(QImage(expectedPath), actual, textBoxes(expensesChartTextPlaces(GetParam().slices)));
     if (problem.isEmpty())
         return;
     const QString actualPath = QDir(QStringLiteral(CASHVANE_CHART_ACTUAL_DIR)).filePath(name + QStringLiteral(".actual.png"));
@@ -88,6 +64,109 @@ TEST_P(GoldenChartTest, MatchesTheCommittedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, GoldenChartTest, testing::ValuesIn(goldenCases()), test::CaseName());
+
+// The comparison lets letter edges vary and nothing else: each change below
+// is made to a correctly drawn chart, which is then compared with the
+// unchanged one.
+struct Change {
+    const char* name;
+    void (*apply)(QImage& picture, const ChartSlices& slices);
+    bool caught;
+};
+
+const std::vector<QRect> kNoBoxes;
+
+std::vector<QRect> boxesOf(const ChartSlices& slices)
+{
+    return textBoxes(expensesChartTextPlaces(slices));
+}
+
+// Every channel of every pixel that passes the test moves by `levels`.
+void shiftChannels(QImage& picture, int levels, bool (*where)(const std::vector<QRect>&, QPoint), const ChartSlices& slices)
+{
+    const std::vector<QRect> boxes = boxesOf(slices);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!where(boxes, {x, y}))
+                continue;
+            const QRgb pixel = picture.pixel(x, y);
+            const auto shifted = [levels](int value) { return std::clamp(value + levels, 0, 255); };
+            picture.setPixel(x, y, qRgb(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel))));
+        }
+    }
+}
+
+bool inAText(const std::vector<QRect>& boxes, QPoint p)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [p](const QRect& box) { return box.contains(p); });
+}
+
+bool outsideTheTexts(const std::vector<QRect>& boxes, QPoint p)
+{
+    return !inAText(boxes, p) && p.x() == 150 && p.y() == 200;
+}
+
+// The black arc at the top of the pie, one pixel higher.
+void moveTheArcUp(QImage& picture, const ChartSlices& slices)
+{
+    const PieGeometry pie = pieGeometry(0, 0, kExpensesChartWidth, kExpensesChartHeight);
+    const int x = pie.centre.x();
+    int y = pie.centre.y() - pie.radius - 2;
+    while (picture.pixel(x, y) != qRgb(0, 0, 0))
+        ++y;
+    ASSERT_FALSE(inAText(boxesOf(slices), {x, y - 1}));
+    picture.setPixel(x, y - 1, qRgb(0, 0, 0));
+    picture.setPixel(x, y, picture.pixel(x, y + 1));
+}
+
+void fillTheFirstSliceOneLevelRedder(QImage& picture, const ChartSlices& slices)
+{
+    ChartSlices changed = slices;
+    QColor& colour = changed.front().colour;
+    colour.setRed(colour.red() + 1);
+    drawExpensesChart(picture, changed);
+}
+
+void leaveTheTitleOut(QImage& picture, const ChartSlices& slices)
+{
+    drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
+                 kExpensesChartScheme, QString());
+}
+
+// The last label's letters, one pixel lower.
+void lowerTheLastLabel(QImage& picture, const ChartSlices& slices)
+{
+    const QRect box = boxesOf(slices).back();
+    const QImage letters = picture.copy(box);
+    for (int y = box.top() + 1; y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            picture.setPixel(x, y, letters.pixel(x - box.left(), y - box.top() - 1));
+    }
+}
+
+const Change kChanges[] = {
+    {"LetterEdgesTwoLevelsLighter", [](QImage& p, const ChartSlices& s) { shiftChannels(p, 2, inAText, s); }, false},
+    {"OnePixelOutsideTheTextsOneLevelLighter",
+     [](QImage& p, const ChartSlices& s) { shiftChannels(p, 1, outsideTheTexts, s); }, true},
+    {"TheArcOnePixelHigher", moveTheArcUp, true},
+    {"TheFirstSliceFilledOneLevelRedder", fillTheFirstSliceOneLevelRedder, true},
+    {"TheTitleLeftOut", leaveTheTitleOut, true},
+    {"TheLastLabelOnePixelLower", lowerTheLastLabel, true},
+};
+
+class GoldenComparison : public testing::TestWithParam<Change> {};
+
+TEST_P(GoldenComparison, CatchesWhatOurCodeDrawsAndLetsLetterEdgesVary)
+{
+    const ChartSlices slices = goldenCases()[1].slices;
+    const QImage drawn = drawExpensesChart(slices);
+    QImage changed = drawn;
+    GetParam().apply(changed, slices);
+    const QString problem = pictureDifference(drawn, changed, boxesOf(slices));
+    EXPECT_EQ(!problem.isEmpty(), GetParam().caught) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, GoldenComparison, testing::ValuesIn(kChanges), test::CaseName());
 
 } // namespace
 } // namespace cashvane

@@ -1,5 +1,7 @@
 #include "DialogControls.h"
 
+#include "LayoutFont.h"
+
 #include "model/Choices.h"
 
 #include <QCheckBox>
@@ -48,6 +50,7 @@ void setUpWindow(QDialog& window, int windowNumber, QSize clientSize, const QStr
         | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(title);
     window.setFixedSize(clientSize);
+    window.setFont(layoutFont());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame({}, clientSize);
         frame.moveCenter(screen->availableGeometry().center());
