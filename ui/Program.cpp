@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "ui/commands/SampleCopy.h"
 #include "ui/commands/TemporarySessionFile.h"
 
 #include "Pictures.h"
@@ -83,13 +84,24 @@ void Program::reopenLastSession()
     // The window is drawn completely before the question covers it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (prompts_.message(Tone::Question, kWelcomeTitle, kWelcomeText, Buttons::YesNo)
-        == Answer::Yes) {
-        openSessionFile(folders_.programDir + kSamplePath);
-        // The sample is the program's own file, read-only once installed: a
-        // profile grown from it is saved wherever the user chooses, never
-        // over the sample.
-        profile_.sessionPath.clear();
+        == Answer::Yes)
+        openSample();
+}
+
+// The shipped sample is read-only once installed and shared by every user,
+// so the profile is bound to the user's own copy of it. Without a copy the
+// sample still opens, bound to no file, so nothing is saved over it.
+void Program::openSample()
+{
+    const QString shipped = folders_.programDir + kSamplePath;
+    const SampleCopy copy = copySample(shipped, folders_.dataDir);
+    if (copy.ok()) {
+        openSessionFile(copy.path);
+        return;
     }
+    prompts_.message(Tone::Error, QStringLiteral("Error"), copy.error, Buttons::Ok);
+    openSessionFile(shipped);
+    profile_.sessionPath.clear();
 }
 
 void Program::openSessionFile(const QString& path)

@@ -78,6 +78,7 @@ public:
 
 private:
     void reopenLastSession();
+    void openSample();
 
     ProgramFolders folders_;
     Prompts& prompts_;

@@ -2,9 +2,9 @@
 
 namespace cashvane {
 
-ProgramFolders programFolders(const QString& executableDir, const QString& homePath)
+ProgramFolders programFolders(const QString& executableDir, const QString& homePath, const QString& dataPath)
 {
-    return { findProgramDir(executableDir), withTrailingSlash(homePath) };
+    return { findProgramDir(executableDir), withTrailingSlash(homePath), withTrailingSlash(dataPath) };
 }
 
 } // namespace cashvane

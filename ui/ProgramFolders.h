@@ -11,8 +11,9 @@ namespace cashvane {
 struct ProgramFolders {
     QString programDir; // holds help/, samples/ and reports/ (findProgramDir)
     QString homeDir; // the user's home: the temporary session file, file dialogs
+    QString dataDir; // the user's own data folder: the copy of the sample
 };
 
-ProgramFolders programFolders(const QString& executableDir, const QString& homePath);
+ProgramFolders programFolders(const QString& executableDir, const QString& homePath, const QString& dataPath);
 
 } // namespace cashvane

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
 
     const cashvane::ProgramFolders folders
-        = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path());
+        = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());
     // The sample as the last session, so the program opens it at once.
     if (!cashvane::writeTemporarySessionFile(folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
         return 1;

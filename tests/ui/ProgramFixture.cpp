@@ -18,7 +18,7 @@ CalendarTime testStartTime()
 }
 
 ProgramFixture::ProgramFixture()
-    : folders_ { buildProgramDir(), home_.path() + "/" }
+    : folders_ { buildProgramDir(), home_.path() + "/", home_.path() + "/.local/share/cashvane/" }
 {
     makeProgram();
 }

@@ -27,10 +27,12 @@ TEST(ProgramFoldersTest, FindsTheDataBesideOrInstalledUnderShare)
 
 TEST(ProgramFoldersTest, HomeFolderEndsInASlashAndHoldsTheTemporarySessionFile)
 {
-    const ProgramFolders folders = programFolders("/opt/x/bin", "/home/sam");
+    const ProgramFolders folders
+        = programFolders("/opt/x/bin", "/home/sam", "/home/sam/.local/share/cashvane");
     EXPECT_EQ(folders.homeDir, "/home/sam/");
+    EXPECT_EQ(folders.dataDir, "/home/sam/.local/share/cashvane/");
     EXPECT_EQ(temporarySessionFilePath(folders.homeDir), "/home/sam/cfp_tmp.dat");
-    EXPECT_EQ(programFolders("/opt/x/bin", "/").homeDir, "/");
+    EXPECT_EQ(programFolders("/opt/x/bin", "/", "/data").homeDir, "/");
 }
 
 TEST(ProgramFoldersTest, NoTemporarySessionFileMeansAFirstSession)

@@ -3,6 +3,9 @@
 
 #include "tests/support/TestFiles.h"
 
+#include "model/EditingCommands.h"
+#include "model/SessionFile.h"
+
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -17,7 +20,15 @@ const QString kWelcomeText
 
 using StartUpTest = ProgramFixture;
 
-TEST_F(StartUpTest, FirstStartAsksWelcomeAndYesLoadsTheSample)
+class SampleStartUp : public ProgramFixture {
+protected:
+    QString shipped() const { return folders_.programDir + "samples/Sam_Reyes.cfp"; }
+    QString copy() const { return folders_.dataDir + "Sam_Reyes.cfp"; }
+
+    const QByteArray shippedBytes_ = readBytes(shipped());
+};
+
+TEST_F(SampleStartUp, FirstStartAsksWelcomeAndYesOpensTheUsersOwnCopyOfTheSample)
 {
     prompts_.answer(Answer::Yes);
     program_->startUp();
@@ -27,12 +38,59 @@ TEST_F(StartUpTest, FirstStartAsksWelcomeAndYesLoadsTheSample)
     EXPECT_EQ(prompts_.shown[0].title, "Welcome!");
     EXPECT_EQ(prompts_.shown[0].text, kWelcomeText);
     EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
-    // The sample's content is loaded but bound to no file, so nothing is ever
-    // saved over the sample the program ships.
-    EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
+    EXPECT_EQ(program_->profile().sessionPath, copy());
+    EXPECT_TRUE(program_->profile().profileSaved);
+    EXPECT_EQ(readBytes(copy()), shippedBytes_);
     EXPECT_EQ(program_->window().profileNameLabel()->text(), "Sam Reyes");
     EXPECT_EQ(program_->window().incomeList()->rowCount(), program_->profile().incomeCount());
     EXPECT_GT(program_->window().historyList()->rowCount(), 0);
+}
+
+// Leaving by the close button records the copy, the next start opens it
+// without a question, and changes are saved into it, never into the sample
+// the program ships.
+TEST_F(SampleStartUp, TheCopyIsReopenedAndTakesTheChanges)
+{
+    prompts_.answer(Answer::Yes);
+    program_->startUp();
+    EXPECT_TRUE(program_->closeRequested());
+    EXPECT_EQ(readBytes(temporarySessionFilePath(folders_.homeDir)), (copy() + "\r\n").toUtf8());
+
+    makeProgram();
+    program_->startUp();
+    EXPECT_EQ(prompts_.shown.size(), 1u) << "only the first start asks";
+    EXPECT_EQ(program_->profile().sessionPath, copy());
+    EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
+
+    Expense gym;
+    gym.title = "Gym";
+    gym.amount = 30.0f;
+    addExpense(program_->profile(), gym, testStartTime());
+    const int expenses = program_->profile().expenseCount();
+    EXPECT_TRUE(program_->closeRequested());
+    EXPECT_TRUE(prompts_.shown.size() == 1u) << "the close button saves without a question";
+
+    Profile saved;
+    ASSERT_TRUE(loadSession(saved, copy()).ok);
+    EXPECT_EQ(saved.expenseCount(), expenses);
+    EXPECT_EQ(saved.expenses.record(expenses).title, "Gym");
+    EXPECT_EQ(readBytes(shipped()), shippedBytes_);
+}
+
+TEST_F(SampleStartUp, ACopyThatCannotBeMadeIsReportedAndTheSampleOpensUnbound)
+{
+    folders_.dataDir = "/proc/cashvane-test/";
+    makeProgram();
+    prompts_.answer(Answer::Yes);
+    prompts_.answer(Answer::Ok);
+    program_->startUp();
+
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1].title, "Error");
+    EXPECT_TRUE(prompts_.shown[1].text.contains("/proc/cashvane-test")) << prompts_.shown[1].text.toStdString();
+    EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
+    EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
+    EXPECT_EQ(readBytes(shipped()), shippedBytes_);
 }
 
 TEST_F(StartUpTest, FirstStartAnsweredNoStillShowsTheEmptyProfile)

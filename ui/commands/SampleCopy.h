@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The sample profile ships beside the program, read-only once installed and
+// shared by every user of the machine. Whoever takes it to practise with
+// works on a copy of their own in their data folder: the profile can be
+// bound to that copy, reopened from it and saved into it, and the shipped
+// file is only ever read.
+namespace cashvane {
+
+struct SampleCopy {
+    QString path;  // the copy, on success
+    QString error; // for a failure, one sentence naming the file and the cause
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Copies the shipped sample into dataDir under its own file name. A file of
+// that name that differs from the sample (a copy the user changed) is kept,
+// and the copy takes the next free name: "Sam_Reyes-2.cfp", and so on.
+SampleCopy copySample(const QString& shippedPath, const QString& dataDir);
+
+} // namespace cashvane
