@@ -1,5 +1,6 @@
 #include "QtPrompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -85,11 +86,27 @@ QString QtPrompts::inputText(const QString& title, const QString& prompt, const 
     return accepted ? text : QString();
 }
 
+// A name that does not exist yet opens too: it becomes a new, empty session
+// file, written at the first save. So the dialog takes any name, and only
+// its folder must exist. Qt's own dialog is used everywhere, because a
+// desktop's native open dialog accepts existing files alone.
 QString QtPrompts::openFileName(
     const QString& title, const QString& initialPath, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(
-        parent_, title, dialogStartPath(initialPath), qtFileFilter(filter));
+    QFileDialog dialog(parent_, title, dialogStartPath(initialPath), qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString chosen = dialog.selectedFiles().value(0);
+        const QFileInfo file(chosen);
+        if (file.absoluteDir().exists())
+            return chosen;
+        QMessageBox::warning(&dialog, title,
+            QStringLiteral("The folder \"%1\" does not exist.\nPlease choose a folder that exists.")
+                .arg(QDir::toNativeSeparators(file.absolutePath())));
+    }
+    return {};
 }
 
 // The program asks its own questions about replacing a file, if any.

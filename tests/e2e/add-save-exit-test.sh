@@ -2,7 +2,8 @@
 # The real program on a real X server, driven from the keyboard as a person
 # would drive it: add a bank account and an expense charged to it through the
 # menus and the entry windows, save the session through "Save Session As..",
-# acknowledge the "Message" box and leave through File > Exit. Then read the
+# acknowledge the "Message" box, open a session under a new name through
+# "Open Session..." and leave through File > Exit. Then read the
 # saved file back with cashvane-cli export and compare it with what was typed.
 #
 #   add-save-exit-test.sh CASHVANE CASHVANE-CLI
@@ -67,6 +68,7 @@ cp "$home/start.cfp" "$home/start-before.cfp"
 # A last session to reopen, so no first-start question holds the program.
 printf '%s\r\n' "$home/start.cfp" > "$home/cfp_tmp.dat"
 saved="$home/Household plan.cfp"
+opened="$home/Next year.cfp"
 
 # ---- Helpers ----------------------------------------------------------------
 
@@ -181,7 +183,15 @@ dialog=$(window "Message")
 keys Return
 wait_until_closed "$dialog" "Message"
 
-# File > Exit. The profile was just saved, so no question comes.
+# File > Open Session.. with a name that does not exist yet: the dialog takes
+# it, and the profile becomes a new, empty one bound to that name.
+menu 0 1
+dialog=$(window "Open Session...")
+replace_text "$opened"
+keys Return
+wait_until_closed "$dialog" "Open Session..."
+
+# File > Exit. The new profile has no changes, so no question comes.
 menu 0 4
 
 tries=$((step_wait * 10))
@@ -269,12 +279,14 @@ first_two=$(printf '%s\n' "$export_json" | sed -n 's/^ *"actionText": "\(.*\)"$/
 [ "$first_two" = "$expected_actions" ] \
     || fail "the history lines are not at the top of the history: $(printf '%s' "$first_two" | paste -sd '|')"
 
-# Saving elsewhere leaves the file the session came from alone, and leaving
-# names the saved file as the session to reopen.
+# Saving elsewhere leaves the file the session came from alone, opening a
+# new name creates nothing, and leaving names the opened file as the session
+# to reopen.
 cmp -s "$home/start.cfp" "$home/start-before.cfp" \
     || fail "the session file the program started from was changed"
+[ ! -e "$opened" ] || fail "opening \"$opened\" created it before any save"
 reopen=$(head -n 1 "$home/cfp_tmp.dat" | tr -d '\r')
-[ "$reopen" = "$saved" ] \
-    || fail "cfp_tmp.dat names \"$reopen\" as the session to reopen, expected \"$saved\""
+[ "$reopen" = "$opened" ] \
+    || fail "cfp_tmp.dat names \"$reopen\" as the session to reopen, expected \"$opened\""
 
-echo "add-save-exit test: account, expense and two history lines saved and read back; exit code 0"
+echo "add-save-exit test: account, expense and two history lines saved and read back, a new name opened; exit code 0"
