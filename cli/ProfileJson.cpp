@@ -1,5 +1,7 @@
 #include "ProfileJson.h"
 
+#include "model/TextCodec.h"
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -93,7 +95,7 @@ public:
         const auto& text = value->get_ref<const std::string&>();
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
             fail(where(key), "holds a line break or a NUL character, which no text of a profile can hold");
-        return QString::fromStdString(text);
+        return decodeUtf8(text);
     }
 
     std::int32_t integer(const char* key) const

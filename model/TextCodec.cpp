@@ -43,15 +43,35 @@ std::optional<char> windows1252Byte(QChar character)
     return std::nullopt;
 }
 
-QString decodeSessionText(QByteArrayView bytes)
+namespace {
+
+struct Utf8Text {
+    QString text;
+    bool valid = true;
+};
+
+Utf8Text fromUtf8(QByteArrayView bytes)
 {
     // A leading byte-order mark is part of the text, not a marker to drop.
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    return {std::move(text), !utf8.hasError()};
+}
+
+} // namespace
+
+QString decodeSessionText(QByteArrayView bytes)
+{
+    Utf8Text decoded = fromUtf8(bytes);
+    if (decoded.valid)
+        return std::move(decoded.text);
     return fromWindows1252(bytes);
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    return fromUtf8(bytes).text;
 }
 
 QByteArray encodeSessionText(const QString& text)

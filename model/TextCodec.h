@@ -13,6 +13,12 @@ namespace cashvane {
 
 QString decodeSessionText(QByteArrayView bytes);
 
+// UTF-8 with a leading byte-order mark kept as the text's first character,
+// U+FEFF: a text of a profile may start with one, and must keep it. (Qt's
+// own UTF-8 decoding of a byte array drops it.) Bytes that are not UTF-8
+// become U+FFFD.
+QString decodeUtf8(QByteArrayView bytes);
+
 // One byte of Windows-1252 as a character, and back; a character the code
 // page does not have gives no byte.
 QChar windows1252Char(unsigned char byte);

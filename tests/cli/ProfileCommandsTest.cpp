@@ -111,6 +111,42 @@ TEST_F(ProfileCommandsTest, ImportThenExportGivesBackTheSameJson)
     EXPECT_EQ(exported.out.toStdString(), document.toStdString());
 }
 
+// Each text of a profile, starting with U+FEFF: the character is the text's
+// own, not a byte-order mark of the file, and every command keeps it.
+TEST_F(ProfileCommandsTest, ATextStartingWithU_FEFFKeepsItThroughImportExportAndViews)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* key;
+        QByteArray json; // the profile, with the text in that key
+        QByteArray viewed; // how views shows it, as JSON text
+    } cases[] = {
+        {"profileName", R"({"profileName": "\ufeffSam"})", "\"" + bom + "Sam\""},
+        {"title", R"({"expenses": [{"title": "\ufeffRent"}]})", "\"" + bom + "Rent\""},
+        {"customTitle", R"({"incomes": [{"useCustom": 1, "customTitle": "\ufeffPrize"}]})",
+         "\"" + bom + "Prize\""},
+        {"accountName", R"({"accounts": [{"accountName": "\ufeffMain"}]})", "\"" + bom + "Main\""},
+        {"bankName", R"({"accounts": [{"bankName": "\ufeffBig Bank"}]})", "\"" + bom + "Big Bank"},
+        {"dateText", R"({"history": [{"dateText": "\ufeff05/03/2010", "actionText": "Add"}]})",
+         "\"" + bom + "05/03/2010\""},
+        {"actionText", R"({"history": [{"actionText": "\ufeffAdd Bank: Main"}]})",
+         "\"" + bom + "Add Bank: Main\""},
+    };
+    for (const auto& c : cases) {
+        writeJson("bom.json", c.json);
+        ASSERT_EQ(runCli({"import", pathOf("bom.json"), pathOf("bom.cfp")}).status, 0) << c.key;
+        const test::CliRun exported = runCli({"export", pathOf("bom.cfp")});
+        EXPECT_TRUE(exported.out.contains(bom)) << c.key << ": " << exported.out.toStdString();
+        const test::CliRun viewed = runCli({"views", pathOf("bom.cfp"), "--now", "2010-08-13 09:00:00"});
+        EXPECT_TRUE(viewed.out.contains(c.viewed)) << c.key;
+
+        // Exported and imported again, the session file is the same to the byte.
+        writeJson("again.json", exported.out);
+        ASSERT_EQ(runCli({"import", pathOf("again.json"), pathOf("again.cfp")}).status, 0) << c.key;
+        EXPECT_EQ(test::readBytes(pathOf("again.cfp")), test::readBytes(pathOf("bom.cfp"))) << c.key;
+    }
+}
+
 TEST_F(ProfileCommandsTest, ImportTakesMissingKeysAsEmptyAndZero)
 {
     writeJson("short.json", R"({"profileName": "Short", "expenses": [{"title": "Taxes"}]})");
