@@ -1,12 +1,15 @@
-// cashvane_screenshot OUT.png: the main window with the sample profile open,
-// as docs/screenshot.png shows it. Built on request:
+// cashvane_screenshot OUT.png [DIALOG.png]: the main window with the sample
+// profile open, as docs/screenshot.png shows it, and if asked the Edit
+// Expense window of its first expense. Built on request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
 #include "ui/Program.h"
 #include "ui/commands/TemporarySessionFile.h"
+#include "ui/ControlIds.h"
 #include "ui/QtPrompts.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -14,8 +17,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cashvane_screenshot OUT.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -36,5 +39,17 @@ int main(int argc, char* argv[])
         std::make_unique<cashvane::SeededRandom>(1));
     program.startUp();
     QApplication::processEvents();
-    return program.window().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!program.window().grab().save(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    if (argc == 2)
+        return 0;
+    program.window().expenseList()->selectRow(0);
+    program.runMenuCommand(cashvane::menu::kEditExpense);
+    QApplication::processEvents();
+    QWidget* dialog = QApplication::activeWindow();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("window-2"))
+            dialog = window;
+    }
+    return dialog && dialog->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
