@@ -33,7 +33,7 @@ using ListRow = QStringList;
 struct ColouredRow {
     QStringList cells;
     QColor background;
-    CalendarDate weekEnding; // the date the row's label shows
+    CalendarDate weekEnding {}; // the date the row's label shows
 
     bool operator==(const ColouredRow&) const = default;
 };
