@@ -15,10 +15,15 @@ int importProfile(const QStringList& words);
 // views FILE.cfp [--now T] [--seed N]: everything one recalculation shows, as JSON.
 int showViews(const QStringList& words);
 
+// projection FILE.cfp [--now T] [--weeks N] [--format csv|json] [-o OUT]: the
+// projection list's weeks as CSV or JSON.
+int showProjection(const QStringList& words);
+
 // chart FILE.cfp -o OUT.png [--seed N]: the expenses chart as a 300 x 220 PNG.
 int drawChart(const QStringList& words);
 
-// report FILE.cfp -o OUT.rtf [--now T]: the quick report as Export writes it.
+// report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]: the quick report as Export
+// writes it, or as a PDF.
 int writeReport(const QStringList& words);
 
 } // namespace cashvane::cli

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "model/WholeFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,16 @@ int writeOutput(std::string_view text)
     if (std::fflush(stdout) != 0 || !whole)
         return fail(QStringLiteral("cannot write to standard output: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return kSuccess;
+}
+
+int writeResult(const std::optional<QString>& path, const QByteArray& bytes)
+{
+    if (!path)
+        return writeOutput(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const WholeFileWrite written = writeWholeFile(*path, bytes);
+    if (!written.ok())
+        return fail(QStringLiteral("cannot write \"%1\": %2").arg(*path, written.reason));
     return kSuccess;
 }
 

@@ -30,11 +30,18 @@ bool fillReport(QTextDocument& report, const RecalculationResult& result)
     return true;
 }
 
+// A name ending in ".pdf", in any case, asks for a PDF; any other gets the
+// RTF the window's Export writes, with ".rtf" added as Export adds it.
+bool asksForPdf(const QString& out)
+{
+    return out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 int writeReport(const QStringList& words)
 {
-    const QString usage = QStringLiteral("usage: report FILE.cfp -o OUT.rtf [--now T]");
+    const QString usage = QStringLiteral("usage: report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]");
     const ParsedArguments parsed = parseArguments(words, {QStringLiteral("-o"), QStringLiteral("--now")}, 1);
     if (!parsed.arguments)
         return fail(QStringLiteral("report: %1; %2").arg(parsed.reason, usage));
@@ -53,8 +60,9 @@ int writeReport(const QStringList& words)
     QTextDocument report;
     if (!fillReport(report, recalculate(*profile, *now, *now, random)))
         return kFailure;
-    const QString path = reportExportPath(*out);
-    const ExportResult written = writeReportFile(report, path);
+    const bool pdf = asksForPdf(*out);
+    const QString path = pdf ? *out : reportExportPath(*out);
+    const ExportResult written = pdf ? writeReportPdf(report, path) : writeReportFile(report, path);
     if (written != ExportResult::Written) {
         return fail(QStringLiteral("cannot write the report to \"%1\" (error code %2)")
                         .arg(path)

@@ -50,11 +50,11 @@ WeekFigures nextWeek(std::vector<PaymentCycle>& incomes, std::vector<PaymentCycl
 // A week as the outlook list shows it; the projection list puts the week's
 // number in front. Each text is made once and shared by the rows and the
 // report block.
-ColouredRow outlookRow(const QString& label, const WeekFigures& week)
+ColouredRow outlookRow(CalendarTime labelTime, const WeekFigures& week)
 {
-    return { { label, moneyText(week.income), moneyText(week.expenses), moneyText(week.net),
-                 moneyText(week.runningBalance) },
-        weekColour(week.net, week.runningBalance) };
+    return { { maskedDate(kWeekLabelMask, labelTime), moneyText(week.income),
+                 moneyText(week.expenses), moneyText(week.net), moneyText(week.runningBalance) },
+        weekColour(week.net, week.runningBalance), dateOf(labelTime) };
 }
 
 ColouredRow projectionRow(const QString& number, ColouredRow row)
@@ -116,7 +116,7 @@ CashflowProjection projectCashflow(const Profile& profile, float totalBalance, C
         const WeekFigures week
             = nextWeek(incomeCycles, expenseCycles, weekWindow(firstEnd, w), runningBalance);
         runningBalance = week.runningBalance;
-        ColouredRow row = outlookRow(maskedDate(kWeekLabelMask, weekLabelTime(firstEnd, w)), week);
+        ColouredRow row = outlookRow(weekLabelTime(firstEnd, w), week);
         if (w != 0) {
             const QString number = QString::number(w);
             projection.block += blockLine(number, row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ChartSlice.h"
+#include "model/Calendar.h"
 
 #include <QColor>
 #include <QString>
@@ -27,10 +28,12 @@ struct TreeItem {
 using ListRow = QStringList;
 
 // A row of the outlook or projection list, which colour their rows by how the
-// week went.
+// week went. The week's date is kept as a value beside its label text, so that
+// a reader who wants it in another form need not parse the label back.
 struct ColouredRow {
     QStringList cells;
     QColor background;
+    CalendarDate weekEnding {}; // the date the row's label shows
 
     bool operator==(const ColouredRow&) const = default;
 };

@@ -25,6 +25,8 @@ struct CalendarDate {
     int year = 0;
     int month = 0;
     int day = 0;
+
+    bool operator==(const CalendarDate&) const = default;
 };
 
 // The count for a local date and time, or kInvalidTime when the values do not

@@ -1,3 +1,5 @@
+#include "engine/BankingList.h"
+#include "engine/CashflowProjection.h"
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
 
@@ -7,7 +9,9 @@
 
 // The whole pass on a full profile: 100 income sources, 100 expenses and 100
 // accounts of every frequency with a spread of start and end dates, and 99
-// history lines. Run from the build folder:
+// history lines; and the cashflow projection of that profile on its own,
+// which is what the projection command works out before writing its table.
+// Run from the build folder:
 //   bench/engine/recalculate_bench
 namespace {
 
@@ -71,6 +75,20 @@ void recalculateFullProfile(benchmark::State& state)
 }
 
 BENCHMARK(recalculateFullProfile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void projectFullProfile(benchmark::State& state)
+{
+    const cashvane::Profile profile = fullProfile();
+    const float totalBalance = cashvane::listAccounts(profile).totalBalance;
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cashvane::projectCashflow(profile, totalBalance, now));
+}
+
+BENCHMARK(projectFullProfile)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

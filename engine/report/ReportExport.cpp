@@ -1,5 +1,6 @@
 #include "ReportExport.h"
 
+#include "ReportPdf.h"
 #include "RichTextDocument.h"
 #include "RtfWriter.h"
 
@@ -14,12 +15,26 @@ QString reportExportPath(const QString& chosen)
     return chosen + QStringLiteral(".rtf");
 }
 
-ExportResult writeReportFile(const QTextDocument& document, const QString& path)
+namespace {
+
+ExportResult writeReportBytes(const QString& path, const QByteArray& bytes)
 {
-    const WholeFileWrite written = writeWholeFile(path, writeRtf(richTextOf(document)));
+    const WholeFileWrite written = writeWholeFile(path, bytes);
     if (written.outcome == WriteOutcome::NotCreated)
         return ExportResult::NotCreated;
     return written.ok() ? ExportResult::Written : ExportResult::NotWritten;
+}
+
+} // namespace
+
+ExportResult writeReportFile(const QTextDocument& document, const QString& path)
+{
+    return writeReportBytes(path, writeRtf(richTextOf(document)));
+}
+
+ExportResult writeReportPdf(const QTextDocument& document, const QString& path)
+{
+    return writeReportBytes(path, reportPdf(document));
 }
 
 } // namespace cashvane

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTextDocument>
 
-// Writing the report view's content to an RTF file of the user's choice. The
+// Writing the report view's content to an RTF or PDF file of the user's choice. The
 // dialog and the messages around it belong to the window; this is the file.
 namespace cashvane {
 
@@ -21,5 +21,8 @@ enum class ExportResult {
 // only once the whole report is on disk, so an old report is never left
 // half-overwritten.
 ExportResult writeReportFile(const QTextDocument& document, const QString& path);
+
+// The same as a PDF, written just as safely.
+ExportResult writeReportPdf(const QTextDocument& document, const QString& path);
 
 } // namespace cashvane

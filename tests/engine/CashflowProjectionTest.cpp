@@ -52,6 +52,9 @@ TEST(CashflowProjection, LabelsEachRowWithTheSaturdayBeforeIt)
     EXPECT_EQ(p.outlook[15].cells[0], QStringLiteral("27 / 11 / 10"));
     EXPECT_EQ(p.projection[0].cells.mid(0, 2), QStringList({ "1", "21 / 08 / 10" }));
     EXPECT_EQ(p.projection[51].cells.mid(0, 2), QStringList({ "52", "13 / 08 / 11" }));
+    EXPECT_EQ(p.outlook[0].weekEnding, (CalendarDate { 2010, 8, 14 }));
+    EXPECT_EQ(p.projection[0].weekEnding, (CalendarDate { 2010, 8, 21 }));
+    EXPECT_EQ(p.projection[51].weekEnding, (CalendarDate { 2011, 8, 13 }));
 }
 
 TEST(CashflowProjection, WorksAfter2037)
@@ -64,6 +67,7 @@ TEST(CashflowProjection, WorksAfter2037)
         p.outlook[0].cells, QStringList({ "18 / 08 / 40", "10.00", "0.00", "10.00", "10.00" }));
     EXPECT_EQ(p.projection[51].cells,
         QStringList({ "52", "17 / 08 / 41", "10.00", "0.00", "10.00", "530.00" }));
+    EXPECT_EQ(p.projection[51].weekEnding, (CalendarDate { 2041, 8, 17 }));
 }
 
 enum class Side { Income, Expense };

@@ -1,0 +1,95 @@
+#include "Arguments.h"
+#include "Commands.h"
+#include "OpenSessionFile.h"
+#include "Output.h"
+#include "PassOptions.h"
+#include "ProjectionTable.h"
+#include "engine/CashflowProjection.h"
+#include "engine/Recalculate.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace cashvane::cli {
+
+namespace {
+
+enum class TableFormat { Csv, Json };
+
+const QString kCommand = QStringLiteral("projection");
+
+// --weeks: how many of the list's weeks to keep, from the first; all of them
+// when it is not given.
+std::optional<int> weeksOption(const Arguments& arguments)
+{
+    const int listed = kProjectedWeeks - 1;
+    const std::optional<QString> given = arguments.option(QStringLiteral("--weeks"));
+    if (!given)
+        return listed;
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,2}")));
+    const int weeks = digits.match(*given).hasMatch() ? given->toInt() : 0;
+    if (weeks < 1 || weeks > listed) {
+        fail(QStringLiteral("%1: --weeks \"%2\" is not a whole number from 1 to %3")
+                 .arg(kCommand, *given)
+                 .arg(listed));
+        return std::nullopt;
+    }
+    return weeks;
+}
+
+// --format: CSV unless JSON is asked for, as spreadsheets are what most
+// readers of a weekly table open it with.
+std::optional<TableFormat> formatOption(const Arguments& arguments)
+{
+    const QString given
+        = arguments.option(QStringLiteral("--format")).value_or(QStringLiteral("csv"));
+    if (given == u"csv")
+        return TableFormat::Csv;
+    if (given == u"json")
+        return TableFormat::Json;
+    fail(QStringLiteral("%1: --format \"%2\" is not csv or json").arg(kCommand, given));
+    return std::nullopt;
+}
+
+QByteArray tableOf(const std::vector<ColouredRow>& rows, TableFormat format)
+{
+    if (format == TableFormat::Csv)
+        return projectionCsv(rows);
+    return QByteArray::fromStdString(projectionJson(rows).dump(2) + "\n");
+}
+
+} // namespace
+
+int showProjection(const QStringList& words)
+{
+    const ParsedArguments parsed = parseArguments(words,
+        { QStringLiteral("--now"), QStringLiteral("--weeks"), QStringLiteral("--format"),
+            QStringLiteral("-o") },
+        1);
+    if (!parsed.arguments) {
+        return fail(QStringLiteral("%1: %2; usage: projection FILE.cfp [--now T] [--weeks N] "
+                                   "[--format csv|json] [-o OUT]")
+                        .arg(kCommand, parsed.reason));
+    }
+    const std::optional<CalendarTime> time = nowOption(*parsed.arguments, kCommand);
+    if (!time)
+        return kFailure;
+    const std::optional<int> weeks = weeksOption(*parsed.arguments);
+    if (!weeks)
+        return kFailure;
+    const std::optional<TableFormat> format = formatOption(*parsed.arguments);
+    if (!format)
+        return kFailure;
+    const std::optional<Profile> profile = openSessionFile(parsed.arguments->positional[0]);
+    if (!profile)
+        return kFailure;
+
+    SeededRandom random(kDefaultSeed); // the projection shows no random colours
+    std::vector<ColouredRow> rows = recalculate(*profile, *time, *time, random).projection;
+    rows.resize(std::min(rows.size(), static_cast<std::size_t>(*weeks)));
+    return writeResult(parsed.arguments->option(QStringLiteral("-o")), tableOf(rows, *format));
+}
+
+} // namespace cashvane::cli
