@@ -4,7 +4,7 @@
 #include "OpenSessionFile.h"
 #include "Output.h"
 #include "PassOptions.h"
-#include "engine/ProgramDir.h"
+#include "model/ProgramDir.h"
 #include "engine/Recalculate.h"
 #include "engine/report/QuickReport.h"
 #include "engine/report/ReportExport.h"

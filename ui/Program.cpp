@@ -2,8 +2,9 @@
 #include "ui/commands/SampleCopy.h"
 #include "ui/commands/TemporarySessionFile.h"
 
-#include "Pictures.h"
-#include "ResultView.h"
+#include "ui/dispatch/Dispatch.h"
+#include "ui/pictures/Pictures.h"
+#include "ui/window/ResultView.h"
 
 #include "engine/DateLabel.h"
 #include "engine/Recalculate.h"
@@ -11,11 +12,6 @@
 #include "model/SessionFile.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QTableWidget>
-#include <QThread>
-
-#include <algorithm>
 
 namespace cashvane {
 
@@ -28,8 +24,6 @@ const QString kWelcomeText = QStringLiteral("As this is your first session, woul
                                             "start your own profile, click File-->New Profile to "
                                             "begin.");
 const QString kSamplePath = QStringLiteral("samples/Sam_Reyes.cfp");
-
-constexpr unsigned long kPageHoldMilliseconds = 100;
 
 // A picture that cannot be decoded leaves a blank one of its size: the
 // window still works, and the chart is painted over it anyway.
@@ -45,23 +39,17 @@ QImage pictureOrBlank(const DecodedPicture& decoded, QSize size)
 
 } // namespace
 
-Desktop realDesktop()
-{
-    return { [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        [] { QThread::msleep(kPageHoldMilliseconds); } };
-}
-
 Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, CalendarTime startTime,
     std::function<CalendarTime()> clock, std::unique_ptr<RandomSource> random)
     : folders_(std::move(folders))
     , prompts_(prompts)
-    , desktop_(std::move(desktop))
     , startTime_(startTime)
     , clock_(std::move(clock))
     , random_(std::move(random))
     , window_(pictureOrBlank(bannerPicture(), { 560, 50 }),
           pictureOrBlank(initialChartPicture(), { 300, 220 }), dateLabelText(startTime))
-    , entries_(prompts_, profile_, [this] { recalculate(); }, clock_)
+    , commands_(profile_, prompts_, window_, folders_, std::move(desktop), clock_,
+          [this] { recalculate(); })
 {
     window_.onMenuCommand([this](int id) { runMenuCommand(id); });
     window_.onControlEvent([this](int id) { runControlEvent(id); });
@@ -117,19 +105,19 @@ void Program::recalculate()
     showResult(window_, result, reportTemplatePath(folders_.programDir));
 }
 
-void Program::shutDown()
+void Program::runMenuCommand(int id)
 {
-    QCoreApplication::exit(0);
+    cashvane::runMenuCommand(commands_, id);
 }
 
-int Program::selectedRecord(const QTableWidget* list)
+void Program::runControlEvent(int id)
 {
-    const QModelIndexList rows = list->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return 0;
-    const auto top = std::min_element(rows.begin(), rows.end(),
-        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    return top->row() + 1;
+    cashvane::runControlEvent(commands_, id);
+}
+
+bool Program::closeRequested()
+{
+    return commands_.closeWindow();
 }
 
 } // namespace cashvane

@@ -2,7 +2,7 @@
 // its own files are the temporary session file in the home folder and, once
 // the user takes the sample, a copy of it in the user's data folder.
 #include "Program.h"
-#include "QtPrompts.h"
+#include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>

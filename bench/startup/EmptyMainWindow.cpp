@@ -2,7 +2,7 @@
 // no profile, blank pictures, no report and no chart. Started beside the
 // program and the minimal window, it parts the program's start-up into what
 // the widgets of the window cost and what the profile and the figures add.
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QImage>

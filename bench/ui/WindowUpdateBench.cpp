@@ -1,7 +1,7 @@
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultView.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/ResultView.h"
 
 #include "engine/report/QuickReport.h"
 

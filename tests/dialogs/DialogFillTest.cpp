@@ -189,7 +189,7 @@ TEST(BankTransactionDialogFill, OffersEveryAccountThenNoAccount)
     Profile profile = test::twoUnnamedAccounts();
     profile.accounts.append(test::namedAccount("Savings", "Big Bank"));
     profile.accounts.append(test::namedAccount("", "Post Office"));
-    const BankTransactionDialog dialog(TransactionKind::Withdrawal, 2, profile);
+    const BankTransactionDialog dialog(TransactionKind::Withdrawal, 3, profile);
     const auto* list = qobject_cast<QComboBox*>(test::control(dialog, 94));
     ASSERT_NE(list, nullptr);
     QStringList items;
@@ -224,7 +224,7 @@ class DialogKeys : public testing::TestWithParam<KeyCase> { };
 TEST_P(DialogKeys, EnterSubmitsAndEscapeCancels)
 {
     const Profile profile = test::twoUnnamedAccounts();
-    BankTransactionDialog dialog(TransactionKind::Deposit, 0, profile);
+    BankTransactionDialog dialog(TransactionKind::Deposit, 1, profile);
     int submitted = 0;
     QObject::connect(&dialog, &BankTransactionDialog::submitted, [&] { ++submitted; });
     dialog.show();

@@ -113,7 +113,7 @@ std::vector<WindowCase> windowCases()
         { "DepositDialog",
             [] {
                 return std::make_unique<BankTransactionDialog>(
-                    TransactionKind::Deposit, 1, kAccounts);
+                    TransactionKind::Deposit, 2, kAccounts);
             },
             "window-4", "Register Deposit", { 386, 124 },
             {
@@ -129,7 +129,7 @@ std::vector<WindowCase> windowCases()
         { "WithdrawalDialog",
             [] {
                 return std::make_unique<BankTransactionDialog>(
-                    TransactionKind::Withdrawal, -1, kAccounts);
+                    TransactionKind::Withdrawal, 0, kAccounts);
             },
             "window-4", "Register Withdrawal", { 386, 124 },
             {

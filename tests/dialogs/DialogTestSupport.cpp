@@ -1,3 +1,4 @@
+#include "ui/controls/Controls.h"
 #include "DialogTestSupport.h"
 
 #include "ui/dialogs/DialogControls.h"

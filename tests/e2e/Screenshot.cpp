@@ -5,8 +5,8 @@
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
 #include "ui/Program.h"
 #include "ui/commands/TemporarySessionFile.h"
-#include "ui/ControlIds.h"
-#include "ui/QtPrompts.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
 #include <QTableWidget>

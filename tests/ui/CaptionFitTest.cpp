@@ -1,9 +1,10 @@
 #include "ProgramFixture.h"
 
 #include "model/Choices.h"
-#include "ui/ControlIds.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/dialogs/BankAccountDialog.h"
 #include "ui/dialogs/BankTransactionDialog.h"
+#include "ui/controls/Controls.h"
 #include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/EntryDialog.h"
 

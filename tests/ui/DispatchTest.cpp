@@ -1,7 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "tests/support/TestFiles.h"
-#include "ui/ControlIds.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -179,16 +180,16 @@ TEST_F(DispatchTest, SelectedRecordIsTheTopmostSelectedRowPlusOne)
 {
     loadSample();
     QTableWidget* expenses = program_->window().expenseList();
-    EXPECT_EQ(Program::selectedRecord(expenses), 0);
+    EXPECT_EQ(selectedRecord(*expenses), 0);
     expenses->selectRow(4);
     expenses->setRangeSelected(
         QTableWidgetSelectionRange(2, 0, 2, expenses->columnCount() - 1), true);
-    EXPECT_EQ(Program::selectedRecord(expenses), 3);
+    EXPECT_EQ(selectedRecord(*expenses), 3);
 
     QTableWidget* history = program_->window().historyList();
     history->selectRow(1);
     history->selectRow(3);
-    EXPECT_EQ(Program::selectedRecord(history), 4);
+    EXPECT_EQ(selectedRecord(*history), 4);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/ProgramFolders.h"
+#include "ui/commands/ProgramFolders.h"
 #include "ui/commands/TemporarySessionFile.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/QtPrompts.h"
+#include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>

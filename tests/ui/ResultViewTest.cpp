@@ -1,8 +1,9 @@
+#include "ui/controls/Controls.h"
 #include "ProgramFixture.h"
 
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"
-#include "ui/ResultView.h"
+#include "ui/window/ResultView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -109,7 +110,7 @@ TEST_F(ResultViewTest, ASecondResultReplacesEverythingTheFirstShowed)
              window().outlookList(), window().incomeList(), window().expenseList(),
              window().bankingList(), window().projectionList() })
         EXPECT_EQ(list->rowCount(), 0) << list->objectName().toStdString();
-    EXPECT_EQ(Program::selectedRecord(window().incomeList()), 0);
+    EXPECT_EQ(selectedRecord(*window().incomeList()), 0);
 }
 
 TEST_F(ResultViewTest, PaintsTheChartAsTheChartDrawingDoes)

@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
-#include "ui/ControlIds.h"
-#include "ui/Controls.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include <QAction>
 #include <QGroupBox>

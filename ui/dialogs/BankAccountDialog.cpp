@@ -1,6 +1,8 @@
 #include "BankAccountDialog.h"
 
 #include "DialogControls.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 #include "model/Choices.h"
 #include "model/Money.h"
 
@@ -14,27 +16,28 @@ BankAccountDialog::BankAccountDialog(DialogMode mode, int record, const Profile&
     : mode_(mode)
     , record_(mode == DialogMode::Add ? -1 : record)
 {
-    setUpWindow(*this, 3, { 435, 236 },
+    using namespace control;
+    setUpWindow(*this, EntryWindow::Accounts, { 435, 236 },
         mode == DialogMode::Add ? QStringLiteral("Add Bank Account")
                                 : QStringLiteral("Edit Bank Account"));
 
-    addGroupBox(*this, 78, { 0, 0, 430, 110 }, "Account Description");
-    addLabel(*this, 79, { 10, 20, 80, 20 }, "Account Name");
-    accountName_ = addTextField(*this, 80, { 100, 20, 320, 20 }, "");
-    addLabel(*this, 81, { 10, 50, 80, 20 }, "Account Type");
-    accountType_ = addChoiceList(*this, 82, { 100, 50, 320, 20 });
+    addGroupBox(this, account::kDescriptionBox, { 0, 0, 430, 110 }, "Account Description");
+    addFieldLabel(*this, account::kNameLabel, { 10, 20, 80, 20 }, "Account Name");
+    accountName_ = addTextField(this, account::kName, { 100, 20, 320, 20 }, "");
+    addFieldLabel(*this, account::kTypeLabel, { 10, 50, 80, 20 }, "Account Type");
+    accountType_ = addChoiceList(this, account::kType, { 100, 50, 320, 20 });
     accountType_->addItems(accountTypes());
     accountType_->setCurrentIndex(kDefaultAccountType);
-    addLabel(*this, 83, { 10, 80, 80, 20 }, "Bank Name");
-    bankName_ = addTextField(*this, 84, { 100, 80, 320, 20 }, "");
+    addFieldLabel(*this, account::kBankLabel, { 10, 80, 80, 20 }, "Bank Name");
+    bankName_ = addTextField(this, account::kBank, { 100, 80, 320, 20 }, "");
 
-    addGroupBox(*this, 85, { 0, 110, 430, 80 }, "Account Detail");
-    addLabel(*this, 86, { 10, 130, 80, 20 }, "Current Balance");
-    balance_ = addTextField(*this, 87, { 100, 130, 320, 20 }, "00.00");
-    addLabel(*this, 88, { 10, 160, 80, 20 }, "Overdraft Limit");
-    overdraftLimit_ = addTextField(*this, 89, { 100, 160, 320, 20 }, "00.00");
-    QPushButton* submit = addSubmitButton(*this, 90, { 340, 200, 90, 20 });
-    addCancelButton(*this, 91, { 240, 200, 90, 20 });
+    addGroupBox(this, account::kDetailBox, { 0, 110, 430, 80 }, "Account Detail");
+    addFieldLabel(*this, account::kBalanceLabel, { 10, 130, 80, 20 }, "Current Balance");
+    balance_ = addTextField(this, account::kBalance, { 100, 130, 320, 20 }, "00.00");
+    addFieldLabel(*this, account::kOverdraftLabel, { 10, 160, 80, 20 }, "Overdraft Limit");
+    overdraftLimit_ = addTextField(this, account::kOverdraft, { 100, 160, 320, 20 }, "00.00");
+    QPushButton* submit = addSubmitButton(*this, account::kSubmit, { 340, 200, 90, 20 });
+    addCancelButton(*this, account::kCancel, { 240, 200, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] {
         emit submitted({ mode_, record_, account() });
     });

@@ -1,6 +1,8 @@
 #include "BankTransactionDialog.h"
 
 #include "DialogControls.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 #include "model/Money.h"
 
 #include <QComboBox>
@@ -10,22 +12,24 @@
 namespace cashvane {
 
 BankTransactionDialog::BankTransactionDialog(
-    TransactionKind kind, int bankingRow, const Profile& profile)
+    TransactionKind kind, int account, const Profile& profile)
     : kind_(kind)
 {
+    using namespace control::transaction;
     const bool deposit = kind == TransactionKind::Deposit;
-    setUpWindow(*this, 4, { 386, 124 },
+    setUpWindow(*this, EntryWindow::Transactions, { 386, 124 },
         deposit ? QStringLiteral("Register Deposit") : QStringLiteral("Register Withdrawal"));
 
-    addGroupBox(*this, 92, { 0, 0, 380, 80 }, "Bank Transaction");
-    addLabel(*this, 93, { 10, 20, 70, 20 }, "Account");
-    account_ = addChoiceList(*this, 94, { 90, 20, 280, 20 });
+    addGroupBox(this, kBox, { 0, 0, 380, 80 }, "Bank Transaction");
+    addFieldLabel(*this, kAccountLabel, { 10, 20, 70, 20 }, "Account");
+    account_ = addChoiceList(this, kAccount, { 90, 20, 280, 20 });
     fillAccountChoices(*account_, profile);
-    selectPosition(*account_, bankingRow);
-    addLabel(*this, 95, { 10, 50, 70, 20 }, deposit ? "Deposit" : "Withdraw");
-    amount_ = addTextField(*this, 96, { 90, 50, 280, 20 }, "00.00");
-    QPushButton* submit = addSubmitButton(*this, 97, { 290, 90, 90, 20 });
-    addCancelButton(*this, 98, { 190, 90, 90, 20 });
+    // Account k is the list's position k - 1; no account leaves no choice made.
+    selectPosition(*account_, account - 1);
+    addFieldLabel(*this, kAmountLabel, { 10, 50, 70, 20 }, deposit ? "Deposit" : "Withdraw");
+    amount_ = addTextField(this, kAmount, { 90, 50, 280, 20 }, "00.00");
+    QPushButton* submit = addSubmitButton(*this, kSubmit, { 290, 90, 90, 20 });
+    addCancelButton(*this, kCancel, { 190, 90, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] { emit submitted(transaction()); });
 }
 

@@ -9,16 +9,16 @@ class QComboBox;
 class QLineEdit;
 
 // The BankTransactionDialog (window 4): an account and an amount to deposit
-// or withdraw. It opens on the account of the banking list's selected row.
+// or withdraw.
 namespace cashvane {
 
 class BankTransactionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // bankingRow: the banking list's selected row counted from 0, or -1 for
-    // none, which leaves the account list without selection.
-    BankTransactionDialog(TransactionKind kind, int bankingRow, const Profile& profile);
+    // Opens with account number `account` chosen; 0, or a number that names
+    // no account, leaves the account list without a choice.
+    BankTransactionDialog(TransactionKind kind, int account, const Profile& profile);
 
     TransactionKind kind() const { return kind_; }
     TransactionSubmission transaction() const;

@@ -1,6 +1,7 @@
 #include "DialogControls.h"
 
-#include "LayoutFont.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/LayoutFont.h"
 
 #include "model/Choices.h"
 
@@ -16,36 +17,9 @@
 
 namespace cashvane {
 
-namespace {
-
-// A drop-down list opens to about 350 pixels.
-constexpr int kVisibleChoices = 17;
-
-template <typename Control> Control* place(QDialog& window, int id, QRect geometry)
+void setUpWindow(QDialog& window, EntryWindow number, QSize clientSize, const QString& title)
 {
-    auto* control = new Control(&window);
-    control->setObjectName(controlName(id));
-    control->setGeometry(geometry);
-    return control;
-}
-
-QPushButton* addPushButton(QDialog& window, int id, QRect geometry, const QString& caption)
-{
-    auto* button = place<QPushButton>(window, id, geometry);
-    button->setText(caption);
-    return button;
-}
-
-} // namespace
-
-QString controlName(int id)
-{
-    return QStringLiteral("control-%1").arg(id);
-}
-
-void setUpWindow(QDialog& window, int windowNumber, QSize clientSize, const QString& title)
-{
-    window.setObjectName(QStringLiteral("window-%1").arg(windowNumber));
+    window.setObjectName(QStringLiteral("window-%1").arg(static_cast<int>(number)));
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(title);
@@ -58,53 +32,21 @@ void setUpWindow(QDialog& window, int windowNumber, QSize clientSize, const QStr
     }
 }
 
-QGroupBox* addGroupBox(QDialog& window, int id, QRect geometry, const QString& caption)
+QLabel* addFieldLabel(QDialog& window, int id, QRect geometry, const QString& caption)
 {
-    auto* box = place<QGroupBox>(window, id, geometry);
-    box->setTitle(caption);
-    return box;
-}
-
-QLabel* addLabel(QDialog& window, int id, QRect geometry, const QString& caption)
-{
-    auto* label = place<QLabel>(window, id, geometry);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setText(caption);
-    return label;
-}
-
-QLineEdit* addTextField(QDialog& window, int id, QRect geometry, const QString& text)
-{
-    auto* field = place<QLineEdit>(window, id, geometry);
-    field->setText(text);
-    return field;
-}
-
-QComboBox* addChoiceList(QDialog& window, int id, QRect geometry)
-{
-    auto* list = place<QComboBox>(window, id, geometry);
-    list->setEditable(false);
-    list->setMaxVisibleItems(kVisibleChoices);
-    return list;
-}
-
-QCheckBox* addCheckBox(QDialog& window, int id, QRect geometry, const QString& caption)
-{
-    auto* box = place<QCheckBox>(window, id, geometry);
-    box->setText(caption);
-    return box;
+    return addLabel(&window, id, geometry, caption, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QPushButton* addSubmitButton(QDialog& window, int id, QRect geometry)
 {
-    auto* button = addPushButton(window, id, geometry, QStringLiteral("Submit"));
+    auto* button = addButton(&window, id, geometry, QStringLiteral("Submit"));
     button->setDefault(true);
     return button;
 }
 
 QPushButton* addCancelButton(QDialog& window, int id, QRect geometry)
 {
-    auto* button = addPushButton(window, id, geometry, QStringLiteral("Cancel"));
+    auto* button = addButton(&window, id, geometry, QStringLiteral("Cancel"));
     QObject::connect(button, &QPushButton::clicked, &window, &QDialog::reject);
     return button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryWindow.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 
@@ -7,33 +8,22 @@
 #include <QSize>
 #include <QString>
 
-class QCheckBox;
 class QComboBox;
 class QDialog;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
-// The building blocks of the entry dialogs. Every control is placed at a
-// fixed position in its window and named "control-" followed by its id, and
-// every window "window-" followed by its number, so that the window, tests
-// and desktop tools can find each one.
+// What the entry windows add to the controls every window is built from: the
+// fixed-size window itself, the caption of a field, Submit and Cancel, and
+// the account and date choice lists.
 namespace cashvane {
-
-QString controlName(int id);
 
 // A fixed-size window with a title bar but no close, minimise or maximise
 // box, owned by no other window and centred on the screen.
-void setUpWindow(QDialog& window, int windowNumber, QSize clientSize, const QString& title);
+void setUpWindow(QDialog& window, EntryWindow number, QSize clientSize, const QString& title);
 
-// Each adds a control to the window; the window owns it, and the order of
-// the calls is the order Tab moves through the controls.
-QGroupBox* addGroupBox(QDialog& window, int id, QRect geometry, const QString& caption);
-QLabel* addLabel(QDialog& window, int id, QRect geometry, const QString& caption);
-QLineEdit* addTextField(QDialog& window, int id, QRect geometry, const QString& text);
-QComboBox* addChoiceList(QDialog& window, int id, QRect geometry);
-QCheckBox* addCheckBox(QDialog& window, int id, QRect geometry, const QString& caption);
+// The caption before a field, in a sunken border.
+QLabel* addFieldLabel(QDialog& window, int id, QRect geometry, const QString& caption);
 // The Submit button is the default one, so Enter submits; Escape cancels
 // through the dialog itself.
 QPushButton* addSubmitButton(QDialog& window, int id, QRect geometry);

@@ -1,6 +1,8 @@
 #include "EntryDialog.h"
 
 #include "DialogControls.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 #include "model/Choices.h"
 #include "model/Money.h"
 
@@ -14,9 +16,6 @@
 namespace cashvane {
 
 namespace {
-
-constexpr int kIncomeFirstId = 30;
-constexpr int kExpenseFirstId = 54;
 
 QString titleFor(ListKind kind, DialogMode mode)
 {
@@ -52,7 +51,8 @@ EntryDialog::EntryDialog(
     , record_(mode == DialogMode::Add ? -1 : record)
 {
     assert(kind == ListKind::Incomes || kind == ListKind::Expenses);
-    setUpWindow(*this, kind == ListKind::Incomes ? 1 : 2, { 384, 392 }, titleFor(kind, mode));
+    setUpWindow(*this, kind == ListKind::Incomes ? EntryWindow::Incomes : EntryWindow::Expenses, { 384, 392 },
+        titleFor(kind, mode));
     createControls(profile, today);
     if (mode == DialogMode::Edit) {
         const auto& list = kind == ListKind::Incomes ? profile.incomes : profile.expenses;
@@ -62,48 +62,49 @@ EntryDialog::EntryDialog(
 
 void EntryDialog::createControls(const Profile& profile, CalendarDate today)
 {
-    const int id = kind_ == ListKind::Incomes ? kIncomeFirstId : kExpenseFirstId;
+    using namespace control::entry;
+    const int first = kind_ == ListKind::Incomes ? kIncomeFirst : kExpenseFirst;
     const bool income = kind_ == ListKind::Incomes;
 
-    addGroupBox(*this, id, { 0, 0, 380, 80 }, income ? "Income Source" : "Expense Description");
-    category_ = addChoiceList(*this, id + 1, { 10, 20, 360, 20 });
+    addGroupBox(this, first + kDescriptionBox, { 0, 0, 380, 80 }, income ? "Income Source" : "Expense Description");
+    category_ = addChoiceList(this, first + kCategory, { 10, 20, 360, 20 });
     category_->addItems(income ? incomeCategories() : expenseCategories());
     category_->setCurrentIndex(0);
-    useCustom_ = addCheckBox(*this, id + 2, { 10, 50, 60, 20 }, "Custom");
-    customTitle_ = addTextField(*this, id + 3, { 80, 50, 290, 20 }, "");
+    useCustom_ = addCheckBox(this, first + kUseCustom, { 10, 50, 60, 20 }, "Custom");
+    customTitle_ = addTextField(this, first + kCustomTitle, { 80, 50, 290, 20 }, "");
 
-    addGroupBox(*this, id + 4, { 0, 80, 380, 140 }, "Recurrence");
-    addLabel(*this, id + 5, { 10, 100, 80, 20 }, "Frequency");
-    addLabel(*this, id + 6, { 10, 130, 80, 20 }, "Start Date");
-    addLabel(*this, id + 7, { 10, 160, 80, 20 }, "End Date");
-    frequency_ = addChoiceList(*this, id + 8, { 100, 100, 270, 20 });
+    addGroupBox(this, first + kRecurrenceBox, { 0, 80, 380, 140 }, "Recurrence");
+    addFieldLabel(*this, first + kFrequencyLabel, { 10, 100, 80, 20 }, "Frequency");
+    addFieldLabel(*this, first + kStartLabel, { 10, 130, 80, 20 }, "Start Date");
+    addFieldLabel(*this, first + kEndLabel, { 10, 160, 80, 20 }, "End Date");
+    frequency_ = addChoiceList(this, first + kFrequency, { 100, 100, 270, 20 });
     for (const FrequencyChoice& choice : frequencyChoices())
         frequency_->addItem(choice.text);
     frequency_->setCurrentIndex(positionOfFrequency(FrequencyCode::Monthly));
-    startDay_ = addChoiceList(*this, id + 9, { 100, 130, 80, 20 });
+    startDay_ = addChoiceList(this, first + kStartDay, { 100, 130, 80, 20 });
     fillDayChoices(*startDay_, today);
-    startMonth_ = addChoiceList(*this, id + 10, { 180, 130, 110, 20 });
+    startMonth_ = addChoiceList(this, first + kStartMonth, { 180, 130, 110, 20 });
     fillMonthChoices(*startMonth_, today);
-    startYear_ = addChoiceList(*this, id + 11, { 290, 130, 80, 20 });
+    startYear_ = addChoiceList(this, first + kStartYear, { 290, 130, 80, 20 });
     fillYearChoices(*startYear_, today);
-    endDay_ = addChoiceList(*this, id + 12, { 100, 160, 80, 20 });
+    endDay_ = addChoiceList(this, first + kEndDay, { 100, 160, 80, 20 });
     fillDayChoices(*endDay_, today);
-    endMonth_ = addChoiceList(*this, id + 13, { 180, 160, 110, 20 });
+    endMonth_ = addChoiceList(this, first + kEndMonth, { 180, 160, 110, 20 });
     fillMonthChoices(*endMonth_, today);
-    endYear_ = addChoiceList(*this, id + 14, { 290, 160, 80, 20 });
+    endYear_ = addChoiceList(this, first + kEndYear, { 290, 160, 80, 20 });
     fillYearChoices(*endYear_, today);
-    noEndDate_ = addCheckBox(*this, id + 15, { 10, 190, 80, 20 }, "No End Date");
+    noEndDate_ = addCheckBox(this, first + kNoEndDate, { 10, 190, 80, 20 }, "No End Date");
 
-    addGroupBox(*this, id + 16, { 0, 220, 380, 80 }, "Payment Method");
-    addLabel(*this, id + 17, { 10, 240, 80, 20 }, "Bank Account");
-    account_ = addChoiceList(*this, id + 18, { 100, 240, 270, 20 });
+    addGroupBox(this, first + kPaymentBox, { 0, 220, 380, 80 }, "Payment Method");
+    addFieldLabel(*this, first + kAccountLabel, { 10, 240, 80, 20 }, "Bank Account");
+    account_ = addChoiceList(this, first + kAccount, { 100, 240, 270, 20 });
     fillAccountChoices(*account_, profile);
-    paidInCash_ = addCheckBox(*this, id + 19, { 10, 270, 80, 20 }, "Paid In Cash");
+    paidInCash_ = addCheckBox(this, first + kPaidInCash, { 10, 270, 80, 20 }, "Paid In Cash");
 
-    addGroupBox(*this, id + 20, { 0, 300, 380, 50 }, "Amount");
-    amount_ = addTextField(*this, id + 21, { 10, 320, 360, 20 }, "00.00");
-    QPushButton* submit = addSubmitButton(*this, id + 22, { 290, 360, 90, 20 });
-    addCancelButton(*this, id + 23, { 190, 360, 90, 20 });
+    addGroupBox(this, first + kAmountBox, { 0, 300, 380, 50 }, "Amount");
+    amount_ = addTextField(this, first + kAmount, { 10, 320, 360, 20 }, "00.00");
+    QPushButton* submit = addSubmitButton(*this, first + kSubmit, { 290, 360, 90, 20 });
+    addCancelButton(*this, first + kCancel, { 190, 360, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] {
         emit submitted({ kind_, mode_, record_, entry() });
     });

@@ -4,8 +4,6 @@
 #include "BankTransactionDialog.h"
 #include "EntryDialog.h"
 
-#include <QPushButton>
-
 namespace cashvane {
 
 namespace {
@@ -53,9 +51,9 @@ void OpenDialogs::openBankAccount(DialogMode mode, int record, const Profile& pr
     showAndConnect(account_.get(), handlers_.account);
 }
 
-void OpenDialogs::openTransaction(TransactionKind kind, int bankingRow, const Profile& profile)
+void OpenDialogs::openTransaction(TransactionKind kind, int account, const Profile& profile)
 {
-    transaction_ = std::make_unique<BankTransactionDialog>(kind, bankingRow, profile);
+    transaction_ = std::make_unique<BankTransactionDialog>(kind, account, profile);
     showAndConnect(transaction_.get(), handlers_.transaction);
 }
 
@@ -64,15 +62,15 @@ void OpenDialogs::recordRemoved(ListKind kind, int k)
     switch (kind) {
     case ListKind::Incomes:
         if (editsFrom(income_, k))
-            close(1);
+            close(EntryWindow::Incomes);
         break;
     case ListKind::Expenses:
         if (editsFrom(expense_, k))
-            close(2);
+            close(EntryWindow::Expenses);
         break;
     case ListKind::Accounts:
         if (editsFrom(account_, k))
-            close(3);
+            close(EntryWindow::Accounts);
         break;
     }
 }
@@ -89,50 +87,31 @@ void OpenDialogs::accountsChanged(const Profile& profile, int removedAccount)
 
 void OpenDialogs::closeAll()
 {
-    for (int number = 1; number <= 4; ++number)
-        close(number);
+    for (const EntryWindow each : kEntryWindows)
+        close(each);
 }
 
-void OpenDialogs::close(int number)
+void OpenDialogs::close(EntryWindow which)
 {
-    if (QDialog* dialog = window(number))
+    if (QDialog* dialog = window(which))
         dialog->hide();
 }
 
-void OpenDialogs::submit(int number)
-{
-    // Submit is the window's default button.
-    if (QDialog* dialog = window(number)) {
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->isDefault())
-                button->click();
-        }
-    }
-}
-
-void OpenDialogs::cancel(int number)
-{
-    if (QDialog* dialog = window(number))
-        dialog->reject();
-}
-
-QDialog* OpenDialogs::window(int number) const
+QDialog* OpenDialogs::window(EntryWindow which) const
 {
     QDialog* dialog = nullptr;
-    switch (number) {
-    case 1:
+    switch (which) {
+    case EntryWindow::Incomes:
         dialog = income_.get();
         break;
-    case 2:
+    case EntryWindow::Expenses:
         dialog = expense_.get();
         break;
-    case 3:
+    case EntryWindow::Accounts:
         dialog = account_.get();
         break;
-    case 4:
+    case EntryWindow::Transactions:
         dialog = transaction_.get();
-        break;
-    default:
         break;
     }
     return dialog && dialog->isVisible() ? dialog : nullptr;

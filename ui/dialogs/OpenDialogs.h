@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryWindow.h"
 #include "Submission.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
@@ -9,8 +10,8 @@
 
 class QDialog;
 
-// The entry dialogs open beside the main window, at most one per window
-// number; opening a window that is open replaces it. Each dialog acts on the
+// The entry dialogs open beside the main window, at most one of each entry
+// window; opening a window that is open replaces it. Each dialog acts on the
 // mode and record it was opened with, so when the profile's records move
 // under an open dialog this class closes it or brings its account list up to
 // date. Submissions go to the handlers; a handler returns true when its
@@ -38,7 +39,8 @@ public:
     void openEntry(
         ListKind kind, DialogMode mode, int record, const Profile& profile, CalendarDate today);
     void openBankAccount(DialogMode mode, int record, const Profile& profile);
-    void openTransaction(TransactionKind kind, int bankingRow, const Profile& profile);
+    // `account` is the account the window opens on, 0 for none.
+    void openTransaction(TransactionKind kind, int account, const Profile& profile);
 
     // Record k of the list was removed: an edit dialog on record k or a later
     // one would now write into another record, so it closes.
@@ -49,15 +51,11 @@ public:
     // The whole profile was replaced: nothing an open dialog shows is valid.
     void closeAll();
 
-    // Presses the Submit or Cancel button of window 1 to 4, if it is open.
-    void submit(int number);
-    void cancel(int number);
-
-    // The open window with that number (1 to 4), or null.
-    QDialog* window(int number) const;
+    // The window, if it is open; otherwise null.
+    QDialog* window(EntryWindow window) const;
 
 private:
-    void close(int number);
+    void close(EntryWindow window);
 
     Handlers handlers_;
     std::unique_ptr<EntryDialog> income_;

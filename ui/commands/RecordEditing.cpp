@@ -1,4 +1,4 @@
-#include "EntryCommands.h"
+#include "ui/commands/RecordEditing.h"
 
 #include "model/EditingCommands.h"
 
@@ -56,7 +56,7 @@ EditResult storeEntry(Profile& profile, const EntrySubmission& s, CalendarTime n
 
 } // namespace
 
-EntryCommands::EntryCommands(
+RecordEditing::RecordEditing(
     Prompts& prompts, Profile& profile, std::function<void()> recalculate, Clock clock)
     : prompts_(prompts)
     , profile_(profile)
@@ -68,7 +68,7 @@ EntryCommands::EntryCommands(
 {
 }
 
-void EntryCommands::add(ListKind list)
+void RecordEditing::add(ListKind list)
 {
     if (countOf(profile_, list) >= RecordList<RecurringEntry>::kCapacity) {
         refuseFullList(list);
@@ -80,7 +80,7 @@ void EntryCommands::add(ListKind list)
         dialogs_.openEntry(list, DialogMode::Add, -1, profile_, dateOf(clock_()));
 }
 
-void EntryCommands::edit(ListKind list, int k)
+void RecordEditing::edit(ListKind list, int k)
 {
     if (k < 1 || k > countOf(profile_, list))
         return;
@@ -90,7 +90,7 @@ void EntryCommands::edit(ListKind list, int k)
         dialogs_.openEntry(list, DialogMode::Edit, k, profile_, dateOf(clock_()));
 }
 
-void EntryCommands::remove(ListKind list, int k)
+void RecordEditing::remove(ListKind list, int k)
 {
     if (removeRecord(profile_, list, k, clock_()) != EditResult::Done)
         return;
@@ -100,17 +100,17 @@ void EntryCommands::remove(ListKind list, int k)
     recalculate_();
 }
 
-void EntryCommands::registerTransaction(TransactionKind kind, int bankingRow)
+void RecordEditing::registerTransaction(TransactionKind kind, int k)
 {
-    dialogs_.openTransaction(kind, bankingRow, profile_);
+    dialogs_.openTransaction(kind, k, profile_);
 }
 
-void EntryCommands::profileReplaced()
+void RecordEditing::profileReplaced()
 {
     dialogs_.closeAll();
 }
 
-bool EntryCommands::submitEntry(const EntrySubmission& submission)
+bool RecordEditing::submitEntry(const EntrySubmission& submission)
 {
     const EditResult result = storeEntry(profile_, submission, clock_());
     if (result == EditResult::ListFull) {
@@ -122,7 +122,7 @@ bool EntryCommands::submitEntry(const EntrySubmission& submission)
     return true;
 }
 
-bool EntryCommands::submitAccount(const AccountSubmission& submission)
+bool RecordEditing::submitAccount(const AccountSubmission& submission)
 {
     const EditResult result = submission.mode == DialogMode::Add
         ? addBankAccount(profile_, submission.account, clock_())
@@ -138,7 +138,7 @@ bool EntryCommands::submitAccount(const AccountSubmission& submission)
     return true;
 }
 
-bool EntryCommands::submitTransaction(const TransactionSubmission& submission)
+bool RecordEditing::submitTransaction(const TransactionSubmission& submission)
 {
     if (submission.kind == TransactionKind::Deposit)
         registerDeposit(profile_, submission.account, submission.amount, clock_());
@@ -148,7 +148,7 @@ bool EntryCommands::submitTransaction(const TransactionSubmission& submission)
     return true;
 }
 
-void EntryCommands::refuseFullList(ListKind list)
+void RecordEditing::refuseFullList(ListKind list)
 {
     prompts_.message(Tone::Error, QStringLiteral("List Full"),
         QStringLiteral("This profile already holds %1 %2.\nRemove one before adding another.")

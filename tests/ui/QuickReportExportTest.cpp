@@ -2,7 +2,7 @@
 #include "engine/report/RtfReader.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFiles.h"
-#include "ui/ReportCommands.h"
+#include "ui/commands/QuickReportExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ protected:
 TEST_F(ExportReportTest, AsksWhereInTheHomeFolderAndWritesTheViewAsRtf)
 {
     prompts_.choose(pathOf("Report")).answer(Answer::Ok);
-    exportReport(prompts_, report_, "Sam Reyes", folder_.path() + "/");
+    exportQuickReport(prompts_, report_, "Sam Reyes", folder_.path() + "/");
 
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[0].kind, "save");
@@ -47,7 +47,7 @@ TEST_F(ExportReportTest, KeepsAnExtensionInCapitalsAndReplacesAnExistingFile)
 {
     test::writeBytes(pathOf("Report.RTF"), "an older report");
     prompts_.choose(pathOf("Report.RTF")).answer(Answer::Ok);
-    exportReport(prompts_, report_, "", folder_.path());
+    exportQuickReport(prompts_, report_, "", folder_.path());
 
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[1].text,
@@ -59,7 +59,7 @@ TEST_F(ExportReportTest, KeepsAnExtensionInCapitalsAndReplacesAnExistingFile)
 TEST_F(ExportReportTest, ACancelledDialogDoesNothing)
 {
     prompts_.choose("");
-    exportReport(prompts_, report_, "Sam Reyes", folder_.path());
+    exportQuickReport(prompts_, report_, "Sam Reyes", folder_.path());
     EXPECT_EQ(prompts_.shown.size(), 1u);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
@@ -67,7 +67,7 @@ TEST_F(ExportReportTest, ACancelledDialogDoesNothing)
 TEST_F(ExportReportTest, AFileThatCannotBeCreatedGivesErrorCodeOne)
 {
     prompts_.choose(pathOf("no such folder/report")).answer(Answer::Ok);
-    exportReport(prompts_, report_, "Sam Reyes", folder_.path());
+    exportQuickReport(prompts_, report_, "Sam Reyes", folder_.path());
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[1].title, "Error");
     EXPECT_EQ(prompts_.shown[1].text,

@@ -1,4 +1,4 @@
-#include "ui/commands/FileCommands.h"
+#include "ui/commands/FileMenu.h"
 #include "model/EditingCommands.h"
 #include "model/SessionFile.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -21,9 +21,9 @@ const QString kTmpBefore = "/left/by/an/earlier/run.cfp\r\n";
 
 // A home folder with a temporary session file an earlier run left, and a
 // profile with one expense and the change it made still unsaved.
-class FileCommandsTest : public testing::Test {
+class FileMenuTest : public testing::Test {
 protected:
-    FileCommandsTest()
+    FileMenuTest()
     {
         test::writeBytes(inHome("cfp_tmp.dat"), kTmpBefore.toUtf8());
         profile_.profileName = "Sam Reyes";
@@ -103,7 +103,7 @@ const RefusalCase kRefusals[] = {
     { "CloseUnboundNo", closeMainWindow, kExitQuestion, Answer::No },
 };
 
-class AnsweringNo : public FileCommandsTest, public testing::WithParamInterface<RefusalCase> { };
+class AnsweringNo : public FileMenuTest, public testing::WithParamInterface<RefusalCase> { };
 
 TEST_P(AnsweringNo, KeepsTheChangedProfileAsItWas)
 {
@@ -118,7 +118,7 @@ TEST_P(AnsweringNo, KeepsTheChangedProfileAsItWas)
 INSTANTIATE_TEST_SUITE_P(Questions, AnsweringNo, testing::ValuesIn(kRefusals),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(FileCommandsTest, NewProfileOnAnUnchangedProfileAsksOnlyForTheName)
+TEST_F(FileMenuTest, NewProfileOnAnUnchangedProfileAsksOnlyForTheName)
 {
     bindTo(inHome("bound.cfp"));
     profile_.profileSaved = true;
@@ -132,7 +132,7 @@ TEST_F(FileCommandsTest, NewProfileOnAnUnchangedProfileAsksOnlyForTheName)
     EXPECT_EQ(profile_, expected);
 }
 
-TEST_F(FileCommandsTest, AnEmptyNameIsAskedForAgainBeforeTheNextSave)
+TEST_F(FileMenuTest, AnEmptyNameIsAskedForAgainBeforeTheNextSave)
 {
     prompts_.answer(Answer::Yes).type("").type("Lee Chan").choose("");
     newProfile(prompts_, profile_);
@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, AnEmptyNameIsAskedForAgainBeforeTheNextSave)
     EXPECT_TRUE(prompts_.allAnswersUsed());
 }
 
-TEST_F(FileCommandsTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
+TEST_F(FileMenuTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
 {
     Profile other;
     other.profileName = "Lee Chan";
@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
     EXPECT_EQ(profile_, other);
 }
 
-TEST_F(FileCommandsTest, OpeningAFileThatDoesNotExistGivesAnEmptyProfileBoundToIt)
+TEST_F(FileMenuTest, OpeningAFileThatDoesNotExistGivesAnEmptyProfileBoundToIt)
 {
     prompts_.answer(Answer::Yes).choose(inHome("new"));
     EXPECT_EQ(openSession(prompts_, profile_, homeDir_), NextStep::ProfileReplaced);
@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, OpeningAFileThatDoesNotExistGivesAnEmptyProfileBoundToI
     EXPECT_EQ(profile_, expected);
 }
 
-TEST_F(FileCommandsTest, ACancelledOpenChangesNothing)
+TEST_F(FileMenuTest, ACancelledOpenChangesNothing)
 {
     const Profile before = profile_;
     prompts_.answer(Answer::Yes).choose("");
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, ACancelledOpenChangesNothing)
     EXPECT_EQ(profile_, before);
 }
 
-TEST_F(FileCommandsTest, AFileThatCannotBeOpenedIsReportedAndTheProfileKept)
+TEST_F(FileMenuTest, AFileThatCannotBeOpenedIsReportedAndTheProfileKept)
 {
     QDir(home_.path()).mkdir("folder.cfp");
     const Profile before = profile_;
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedIsReportedAndTheProfileKept)
     EXPECT_EQ(profile_, before);
 }
 
-TEST_F(FileCommandsTest, SaveSessionOnABoundProfileWritesItsFileWithoutADialog)
+TEST_F(FileMenuTest, SaveSessionOnABoundProfileWritesItsFileWithoutADialog)
 {
     bindTo(inHome("bound.cfp"));
     prompts_.answer(Answer::Ok);
@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, SaveSessionOnABoundProfileWritesItsFileWithoutADialog)
     EXPECT_EQ(loaded(inHome("bound.cfp")), savedAs(inHome("bound.cfp")));
 }
 
-TEST_F(FileCommandsTest, SaveSessionProposesAFileNameBuiltFromTheProfileName)
+TEST_F(FileMenuTest, SaveSessionProposesAFileNameBuiltFromTheProfileName)
 {
     profile_.profileName = "Mr. O'Neil's Cash!";
     prompts_.choose(inHome("Mr-_ONeils_Cash")).answer(Answer::Ok);
@@ -221,7 +221,7 @@ TEST_F(FileCommandsTest, SaveSessionProposesAFileNameBuiltFromTheProfileName)
     EXPECT_EQ(loaded(file), savedAs(file));
 }
 
-TEST_F(FileCommandsTest, SaveSessionAsOffersTheBoundFileAndRebindsToTheChosenOne)
+TEST_F(FileMenuTest, SaveSessionAsOffersTheBoundFileAndRebindsToTheChosenOne)
 {
     bindTo(inHome("bound.cfp"));
     prompts_.choose(inHome("copy.cfp")).answer(Answer::Ok);
@@ -234,7 +234,7 @@ TEST_F(FileCommandsTest, SaveSessionAsOffersTheBoundFileAndRebindsToTheChosenOne
     EXPECT_FALSE(QFile::exists(inHome("bound.cfp")));
 }
 
-TEST_F(FileCommandsTest, SaveSessionAsWithoutANameStartsInTheHomeFolderAndAsksNothingElse)
+TEST_F(FileMenuTest, SaveSessionAsWithoutANameStartsInTheHomeFolderAndAsksNothingElse)
 {
     profile_.profileName.clear();
     prompts_.choose("");
@@ -243,7 +243,7 @@ TEST_F(FileCommandsTest, SaveSessionAsWithoutANameStartsInTheHomeFolderAndAsksNo
     EXPECT_FALSE(profile_.profileSaved);
 }
 
-TEST_F(FileCommandsTest, ExitOnAnUnchangedBoundProfileRecordsItsFileWithoutAQuestion)
+TEST_F(FileMenuTest, ExitOnAnUnchangedBoundProfileRecordsItsFileWithoutAQuestion)
 {
     bindTo(inHome("bound.cfp"));
     profile_.profileSaved = true;
@@ -252,7 +252,7 @@ TEST_F(FileCommandsTest, ExitOnAnUnchangedBoundProfileRecordsItsFileWithoutAQues
     EXPECT_EQ(temporarySessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
 }
 
-TEST_F(FileCommandsTest, ExitOnAChangedBoundProfileRecordsItsFileButNeverSaves)
+TEST_F(FileMenuTest, ExitOnAChangedBoundProfileRecordsItsFileButNeverSaves)
 {
     bindTo(inHome("bound.cfp"));
     prompts_.answer(Answer::Yes);
@@ -262,14 +262,14 @@ TEST_F(FileCommandsTest, ExitOnAChangedBoundProfileRecordsItsFileButNeverSaves)
     EXPECT_FALSE(QFile::exists(inHome("bound.cfp")));
 }
 
-TEST_F(FileCommandsTest, ExitOnAnUnboundProfileLeavesTheTemporarySessionFile)
+TEST_F(FileMenuTest, ExitOnAnUnboundProfileLeavesTheTemporarySessionFile)
 {
     profile_.profileSaved = true;
     EXPECT_EQ(exitProgram(prompts_, profile_, homeDir_), NextStep::Quit);
     EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
 }
 
-TEST_F(FileCommandsTest, CloseSavesAChangedBoundProfileSilentlyThenRecordsIt)
+TEST_F(FileMenuTest, CloseSavesAChangedBoundProfileSilentlyThenRecordsIt)
 {
     bindTo(inHome("bound.cfp"));
     EXPECT_EQ(closeMainWindow(prompts_, profile_, homeDir_), NextStep::Quit);
@@ -278,7 +278,7 @@ TEST_F(FileCommandsTest, CloseSavesAChangedBoundProfileSilentlyThenRecordsIt)
     EXPECT_EQ(temporarySessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
 }
 
-TEST_F(FileCommandsTest, CloseOnAnUnboundProfileQuitsOrAsksFirstWhenItChanged)
+TEST_F(FileMenuTest, CloseOnAnUnboundProfileQuitsOrAsksFirstWhenItChanged)
 {
     profile_.profileSaved = true;
     EXPECT_EQ(closeMainWindow(prompts_, profile_, homeDir_), NextStep::Quit);
@@ -294,7 +294,7 @@ TEST_F(FileCommandsTest, CloseOnAnUnboundProfileQuitsOrAsksFirstWhenItChanged)
 // Folders no save can write into, even for root.
 const char* const kUnwritable[] = { "/proc/cashvane-test.cfp", "missing folder/x.cfp" };
 
-class FailedSave : public FileCommandsTest, public testing::WithParamInterface<const char*> {
+class FailedSave : public FileMenuTest, public testing::WithParamInterface<const char*> {
 protected:
     QString target() const
     {
@@ -352,7 +352,7 @@ TEST_P(FailedSave, TheCloseButtonKeepsTheProgramOpen)
 
 INSTANTIATE_TEST_SUITE_P(Unwritable, FailedSave, testing::ValuesIn(kUnwritable));
 
-TEST_F(FileCommandsTest, ADiskThatFillsDuringTheCloseButtonsSaveLosesNothing)
+TEST_F(FileMenuTest, ADiskThatFillsDuringTheCloseButtonsSaveLosesNothing)
 {
     const QByteArray old = "the session file as it was";
     test::writeBytes(inHome("bound.cfp"), old);

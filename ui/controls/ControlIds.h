@@ -39,17 +39,81 @@ inline constexpr int kReportView = 99;
 inline constexpr int kRefreshReport = 100;
 inline constexpr int kExportReport = 101;
 
-// Submit and Cancel of the four entry dialogs.
-inline constexpr int kIncomeSubmit = 52;
-inline constexpr int kIncomeCancel = 53;
-inline constexpr int kExpenseSubmit = 76;
-inline constexpr int kExpenseCancel = 77;
-inline constexpr int kAccountSubmit = 90;
-inline constexpr int kAccountCancel = 91;
-inline constexpr int kTransactionSubmit = 97;
-inline constexpr int kTransactionCancel = 98;
-
 } // namespace cashvane::control
+
+// The income window (1) and the expense window (2) share one layout: each
+// control's id is the window's first id plus its place in this list, which
+// is also the order the controls are made in.
+namespace cashvane::control::entry {
+
+inline constexpr int kIncomeFirst = 30;
+inline constexpr int kExpenseFirst = 54;
+
+enum Place : int {
+    kDescriptionBox,
+    kCategory,
+    kUseCustom,
+    kCustomTitle,
+    kRecurrenceBox,
+    kFrequencyLabel,
+    kStartLabel,
+    kEndLabel,
+    kFrequency,
+    kStartDay,
+    kStartMonth,
+    kStartYear,
+    kEndDay,
+    kEndMonth,
+    kEndYear,
+    kNoEndDate,
+    kPaymentBox,
+    kAccountLabel,
+    kAccount,
+    kPaidInCash,
+    kAmountBox,
+    kAmount,
+    kSubmit,
+    kCancel,
+};
+
+static_assert(kIncomeFirst + kCancel + 1 == kExpenseFirst);
+
+} // namespace cashvane::control::entry
+
+// The bank account window (3).
+namespace cashvane::control::account {
+
+inline constexpr int kDescriptionBox = 78;
+inline constexpr int kNameLabel = 79;
+inline constexpr int kName = 80;
+inline constexpr int kTypeLabel = 81;
+inline constexpr int kType = 82;
+inline constexpr int kBankLabel = 83;
+inline constexpr int kBank = 84;
+inline constexpr int kDetailBox = 85;
+inline constexpr int kBalanceLabel = 86;
+inline constexpr int kBalance = 87;
+inline constexpr int kOverdraftLabel = 88;
+inline constexpr int kOverdraft = 89;
+inline constexpr int kSubmit = 90;
+inline constexpr int kCancel = 91;
+
+static_assert(kDescriptionBox == entry::kExpenseFirst + entry::kCancel + 1);
+
+} // namespace cashvane::control::account
+
+// The deposit and withdrawal window (4).
+namespace cashvane::control::transaction {
+
+inline constexpr int kBox = 92;
+inline constexpr int kAccountLabel = 93;
+inline constexpr int kAccount = 94;
+inline constexpr int kAmountLabel = 95;
+inline constexpr int kAmount = 96;
+inline constexpr int kSubmit = 97;
+inline constexpr int kCancel = 98;
+
+} // namespace cashvane::control::transaction
 
 namespace cashvane::menu {
 

@@ -1,6 +1,6 @@
 #include "ResultView.h"
 
-#include "ControlIds.h"
+#include "ui/controls/ControlIds.h"
 
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"

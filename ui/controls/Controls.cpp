@@ -1,8 +1,11 @@
 #include "Controls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -11,9 +14,14 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace cashvane {
 
 namespace {
+
+// A drop-down list opens to about 350 pixels.
+constexpr int kVisibleChoices = 17;
 
 template <typename Widget> Widget* place(Widget* widget, int id, QRect geometry)
 {
@@ -35,6 +43,11 @@ void hideSelectionWithoutFocus(QWidget* list)
 }
 
 } // namespace
+
+QString controlName(int id)
+{
+    return QStringLiteral("control-%1").arg(id);
+}
 
 QGroupBox* addGroupBox(QWidget* parent, int id, QRect geometry, const QString& caption)
 {
@@ -62,10 +75,10 @@ QWidget* panelPage(QTabWidget* panel, int page)
     return panel->widget(page);
 }
 
-QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text)
+QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment)
 {
     auto* label = place(new QLabel(text, parent), id, geometry);
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(alignment);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
 }
@@ -114,6 +127,16 @@ QTableWidget* addList(QWidget* parent, int id, QRect geometry, const std::vector
     return list;
 }
 
+int selectedRecord(const QTableWidget& list)
+{
+    const QModelIndexList rows = list.selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return 0;
+    const auto top = std::min_element(rows.begin(), rows.end(),
+        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return top->row() + 1;
+}
+
 QPushButton* addButton(QWidget* parent, int id, QRect geometry, const QString& caption)
 {
     return place(new QPushButton(caption, parent), id, geometry);
@@ -126,6 +149,24 @@ QTextEdit* addReportView(QWidget* parent, int id, QRect geometry)
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return view;
+}
+
+QLineEdit* addTextField(QWidget* parent, int id, QRect geometry, const QString& text)
+{
+    return place(new QLineEdit(text, parent), id, geometry);
+}
+
+QComboBox* addChoiceList(QWidget* parent, int id, QRect geometry)
+{
+    auto* list = place(new QComboBox(parent), id, geometry);
+    list->setEditable(false);
+    list->setMaxVisibleItems(kVisibleChoices);
+    return list;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, int id, QRect geometry, const QString& caption)
+{
+    return place(new QCheckBox(caption, parent), id, geometry);
 }
 
 } // namespace cashvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Profile.h"
-#include "ui/Prompts.h"
+#include "ui/prompts/Prompts.h"
 
 #include <QString>
 

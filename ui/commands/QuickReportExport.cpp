@@ -1,10 +1,10 @@
-#include "ReportCommands.h"
+#include "ui/commands/QuickReportExport.h"
 
 #include "engine/report/ReportExport.h"
 
 namespace cashvane {
 
-void exportReport(Prompts& prompts, const QTextDocument& report, const QString& profileName,
+void exportQuickReport(Prompts& prompts, const QTextDocument& report, const QString& profileName,
                   const QString& homeDir)
 {
     const QString chosen = prompts.saveFileName(QStringLiteral("Export Quick-Report to File.."), homeDir,

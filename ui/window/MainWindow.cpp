@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "Controls.h"
-#include "ui/dialogs/LayoutFont.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/LayoutFont.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

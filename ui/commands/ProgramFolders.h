@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProgramDir.h"
+#include "model/ProgramDir.h"
 
 #include <QString>
 

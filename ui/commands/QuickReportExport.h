@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompts.h"
+#include "ui/prompts/Prompts.h"
 
 #include <QString>
 #include <QTextDocument>
@@ -9,7 +9,7 @@
 // view's content there as RTF and tells the user how it went.
 namespace cashvane {
 
-void exportReport(Prompts& prompts, const QTextDocument& report, const QString& profileName,
+void exportQuickReport(Prompts& prompts, const QTextDocument& report, const QString& profileName,
                   const QString& homeDir);
 
 } // namespace cashvane

@@ -1,7 +1,7 @@
 // The menu bar of the main window. Every item hands its id to the dispatch.
 #include "MainWindow.h"
 
-#include "ControlIds.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "model/Calendar.h"
 #include "model/Profile.h"
-#include "ui/Prompts.h"
+#include "ui/prompts/Prompts.h"
 #include "ui/dialogs/OpenDialogs.h"
 
 #include <functional>
@@ -15,16 +15,16 @@
 // A list that already holds 100 records refuses an add with a message.
 namespace cashvane {
 
-class EntryCommands {
+class RecordEditing {
 public:
     using Clock = std::function<CalendarTime()>;
 
     // `recalculate` refreshes every view from the profile; it runs after each
     // change. `clock` gives the time the history and the dialogs' dates use.
-    EntryCommands(
+    RecordEditing(
         Prompts& prompts, Profile& profile, std::function<void()> recalculate, Clock clock);
-    EntryCommands(const EntryCommands&) = delete;
-    EntryCommands& operator=(const EntryCommands&) = delete;
+    RecordEditing(const RecordEditing&) = delete;
+    RecordEditing& operator=(const RecordEditing&) = delete;
 
     // Add Income, Add Expense, Add Bank Account (menu and buttons).
     void add(ListKind list);
@@ -33,17 +33,13 @@ public:
     // does nothing.
     void edit(ListKind list, int k);
     void remove(ListKind list, int k);
-    // Register Deposit and Register Withdrawal; `bankingRow` is the banking
-    // list's selected row, or -1.
-    void registerTransaction(TransactionKind kind, int bankingRow);
+    // Register Deposit and Register Withdrawal, on account k (the banking
+    // list's selected one), or on no account chosen yet when k is 0.
+    void registerTransaction(TransactionKind kind, int k);
 
     // After New Profile or Open Session: the open dialogs showed records of
     // the profile that is gone, so they close.
     void profileReplaced();
-
-    // The Submit and Cancel buttons of dialog window 1 to 4, as if pressed.
-    void submit(int windowNumber) { dialogs_.submit(windowNumber); }
-    void cancel(int windowNumber) { dialogs_.cancel(windowNumber); }
 
     const OpenDialogs& dialogs() const { return dialogs_; }
 

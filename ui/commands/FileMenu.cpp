@@ -1,4 +1,4 @@
-#include "FileCommands.h"
+#include "ui/commands/FileMenu.h"
 
 #include "SessionFileName.h"
 #include "TemporarySessionFile.h"

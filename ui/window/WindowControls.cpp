@@ -2,8 +2,8 @@
 // moves through them.
 #include "MainWindow.h"
 
-#include "ControlIds.h"
-#include "Controls.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -52,8 +52,8 @@ void MainWindow::buildAccountPanel(const QString& dateText)
 {
     QWidget* overview = panelPage(accountPanel_, page::kOverview);
     profileNameLabel_
-        = addLabel(overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile);
-    dateLabel_ = addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText);
+        = addLabel(overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile, Qt::AlignCenter);
+    dateLabel_ = addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText, Qt::AlignCenter);
     summaryTree_ = addTree(overview, control::kSummaryTree, { 8, 68, 170, 420 });
 
     QWidget* history = panelPage(accountPanel_, page::kHistory);

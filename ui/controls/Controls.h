@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/dialogs/DialogControls.h"
-
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -9,8 +7,11 @@
 
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -18,10 +19,14 @@ class QTextEdit;
 class QTreeWidget;
 class QWidget;
 
-// Makes the kinds of control the main window is built from, each placed at a
-// fixed position in its parent and named "control-<id>" so the dispatch and
-// the tests can find it. What the controls show is filled in elsewhere.
+// The kinds of control the program's windows are built from. Each is placed
+// at a fixed position in its parent and named "control-<id>", so the dispatch,
+// the tests and desktop tools can find it; the parent owns it, and the order
+// of the calls is the order Tab moves through the controls. What the
+// controls show is filled in elsewhere.
 namespace cashvane {
+
+QString controlName(int id);
 
 struct Column {
     QString heading;
@@ -39,8 +44,9 @@ QTabWidget* addTabPanel(QWidget* parent, int id, QRect geometry, const QStringLi
 // The page widget of a tab panel, on which that page's controls are placed.
 QWidget* panelPage(QTabWidget* panel, int page);
 
-// One line of centred text in a sunken border.
-QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text);
+// One line of text in a sunken border: centred in the main window, from the
+// left in the entry windows.
+QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment);
 
 // A picture drawn from its top-left corner.
 QLabel* addPicture(QWidget* parent, int id, QRect geometry, const QImage& picture, Border border);
@@ -52,9 +58,18 @@ QTreeWidget* addTree(QWidget* parent, int id, QRect geometry);
 QTableWidget* addList(QWidget* parent, int id, QRect geometry, const std::vector<Column>& columns,
     Selection selection);
 
+// The record number the first selected row of a list shows (row r shows
+// record r + 1), or 0 when no row is selected.
+int selectedRecord(const QTableWidget& list);
+
 QPushButton* addButton(QWidget* parent, int id, QRect geometry, const QString& caption);
 
 // The quick report: editable rich text that scrolls both ways.
 QTextEdit* addReportView(QWidget* parent, int id, QRect geometry);
+
+QLineEdit* addTextField(QWidget* parent, int id, QRect geometry, const QString& text);
+// A drop-down list of fixed choices.
+QComboBox* addChoiceList(QWidget* parent, int id, QRect geometry);
+QCheckBox* addCheckBox(QWidget* parent, int id, QRect geometry, const QString& caption);
 
 } // namespace cashvane

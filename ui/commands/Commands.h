@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Desktop.h"
+#include "FileMenu.h"
+#include "ProgramFolders.h"
+#include "RecordEditing.h"
+
+#include "model/Calendar.h"
+#include "model/Profile.h"
+#include "ui/prompts/Prompts.h"
+
+#include <functional>
+
+// Every command of the menus and of the main window's buttons, each under
+// its own name; the dispatch tables only map ids onto them. A command reads
+// the selection and turns pages through the window, asks through the
+// prompts, changes the profile through the file operations or the record
+// editing, and then has every view recalculated. Nothing here draws a
+// figure: that is the recalculation's.
+namespace cashvane {
+
+class MainWindow;
+
+class Commands {
+public:
+    using Clock = std::function<CalendarTime()>;
+
+    // `recalculate` shows the profile's figures afresh.
+    Commands(Profile& profile, Prompts& prompts, MainWindow& window, const ProgramFolders& folders,
+        Desktop desktop, const Clock& clock, std::function<void()> recalculate);
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+
+    // File
+    void newProfile();
+    void openSession();
+    void saveSession();
+    void saveSessionAs();
+    void exit();
+    // The main window's close button: whether the window may close, in
+    // which case the program is shutting down.
+    bool closeWindow();
+
+    // Tools
+    void showAccountPage(int page);
+    void recalculate();
+    void exportReport();
+
+    // Income, Expenses and Banking. Edit and Remove act on the list's
+    // topmost selected record and do nothing without one.
+    void add(ListKind list);
+    void edit(ListKind list);
+    void remove(ListKind list);
+    void registerTransaction(TransactionKind kind);
+
+    // The finance panel's pages: the Reports menu, and each menu's way to
+    // the page its command acts on.
+    void showPage(int page);
+    void showPageOf(ListKind list);
+
+    // The buttons of the Quick Report page and the History page.
+    void refreshReport();
+    void clearHistory();
+
+    // Help
+    void openGuide();
+    void openManual();
+    void showAbout();
+    void openWebsite();
+
+    const OpenDialogs& dialogs() const { return editing_.dialogs(); }
+
+private:
+    void follow(NextStep step);
+    void openProgramFile(const QString& relativePath);
+
+    Profile& profile_;
+    Prompts& prompts_;
+    MainWindow& window_;
+    const ProgramFolders& folders_;
+    Desktop desktop_;
+    std::function<void()> recalculate_;
+    RecordEditing editing_;
+};
+
+} // namespace cashvane

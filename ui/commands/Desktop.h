@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+// What the program hands to the desktop, so a test can take its place.
+namespace cashvane {
+
+struct Desktop {
+    // Opens a help page or web address with the desktop's default application.
+    std::function<void(const QUrl&)> openUrl;
+    // Keeps the page just shown on screen for a moment (Refresh Report).
+    std::function<void()> holdPage;
+};
+
+Desktop realDesktop();
+
+} // namespace cashvane
