@@ -1,6 +1,8 @@
 #include "Commands.h"
 #include "Output.h"
 
+#include "model/TextCodec.h"
+
 #include <QString>
 
 #include <map>
@@ -44,7 +46,7 @@ int main(int argc, char* argv[])
 {
     QStringList words;
     for (int i = 1; i < argc; ++i)
-        words.push_back(QString::fromLocal8Bit(argv[i]));
+        words.push_back(cashvane::decodeUtf8(argv[i]));
 
     if (words.isEmpty())
         return cashvane::cli::fail(QStringLiteral("no command given; see cashvane-cli --help"));

@@ -9,7 +9,6 @@
 #include "engine/DateLabel.h"
 #include "engine/Recalculate.h"
 #include "engine/report/QuickReport.h"
-#include "model/SessionFile.h"
 
 #include <QCoreApplication>
 
@@ -56,17 +55,21 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
     window_.onCloseRequest([this] { return closeRequested(); });
 }
 
-void Program::startUp()
+void Program::startUp(const QString& file)
 {
     window_.showCentred();
-    reopenLastSession();
+    if (file.isEmpty() || !commands_.openFile(file))
+        reopenLastSession();
+    commands_.lockSession();
     recalculate();
 }
 
+// A recorded session that cannot be opened, or that the user leaves to the
+// other window holding it, leaves the empty profile: this is no first start.
 void Program::reopenLastSession()
 {
     if (const std::optional<QString> last = readTemporarySession(folders_.homeDir)) {
-        openSessionFile(*last);
+        commands_.openFile(*last);
         return;
     }
     // The window is drawn completely before the question covers it.
@@ -84,19 +87,18 @@ void Program::openSample()
     const QString shipped = folders_.programDir + kSamplePath;
     const SampleCopy copy = copySample(shipped, folders_.dataDir);
     if (copy.ok()) {
-        openSessionFile(copy.path);
+        commands_.openFile(copy.path);
         return;
     }
     prompts_.message(Tone::Error, QStringLiteral("Error"), copy.error, Buttons::Ok);
-    openSessionFile(shipped);
+    commands_.openFile(shipped);
     profile_.sessionPath.clear();
 }
 
 void Program::openSessionFile(const QString& path)
 {
-    const SessionResult result = loadSession(profile_, path);
-    if (!result.ok)
-        prompts_.message(Tone::Error, QStringLiteral("Error"), result.message(), Buttons::Ok);
+    commands_.openFile(path);
+    commands_.lockSession();
 }
 
 void Program::recalculate()

@@ -26,9 +26,10 @@ public:
     Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, CalendarTime startTime,
         std::function<CalendarTime()> clock, std::unique_ptr<RandomSource> random);
 
-    // Shows the window, reopens the session of the last run or, on a first
-    // start, offers the sample profile, and shows the figures.
-    void startUp();
+    // Shows the window, opens `file` as Open Session would or, without one
+    // or when it does not open, reopens the session of the last run or, on a
+    // first start, offers the sample profile; then shows the figures.
+    void startUp(const QString& file = {});
 
     // Works out every figure from the profile and shows them.
     void recalculate();
@@ -42,8 +43,9 @@ public:
     // shutting down.
     bool closeRequested();
 
-    // Opens a session file as the current profile; a refused file is reported
-    // and leaves the profile as it was.
+    // Opens a session file as the current profile, as Open Session does once
+    // the file is chosen; a refused file is reported and leaves the profile
+    // as it was.
     void openSessionFile(const QString& path);
 
     Profile& profile() { return profile_; }

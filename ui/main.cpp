@@ -1,7 +1,9 @@
-// cashvane: the desktop program. It takes no arguments and keeps no settings;
-// its own files are the temporary session file in the home folder and, once
-// the user takes the sample, a copy of it in the user's data folder.
+// cashvane [FILE]: the desktop program. It keeps no settings; its own files
+// are the temporary session file in the home folder, a lock beside the open
+// session file and, once the user takes the sample, a copy of it in the
+// user's data folder.
 #include "Program.h"
+#include "StartArguments.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
@@ -10,11 +12,40 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <random>
 #include <thread>
 
+namespace {
+
+constexpr int kBadArguments = 2;
+
+int print(std::FILE* stream, const QString& text, int status)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream)
+            == static_cast<std::size_t>(bytes.size())
+        && std::fflush(stream) == 0;
+    return written ? status : kBadArguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    std::vector<QByteArray> arguments(argv + 1, argv + argc);
+    const cashvane::StartRequest request = cashvane::parseStartArguments(arguments);
+    switch (request.action) {
+    case cashvane::StartRequest::Action::Start:
+        break;
+    case cashvane::StartRequest::Action::Help:
+        return print(stdout, cashvane::startUsage(), 0);
+    case cashvane::StartRequest::Action::Version:
+        return print(stdout, cashvane::startVersion(), 0);
+    case cashvane::StartRequest::Action::Refuse:
+        return print(stderr, QStringLiteral("cashvane: %1\n").arg(request.reason), kBadArguments);
+    }
+
     QApplication application(argc, argv);
     // Names the user's data folder (~/.local/share/cashvane), whatever the
     // executable is called.
@@ -30,11 +61,10 @@ int main(int argc, char* argv[])
     cashvane::Program program(
         cashvane::programFolders(QCoreApplication::applicationDirPath(), QDir::homePath(),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-        prompts,
-        cashvane::realDesktop(), cashvane::now(), cashvane::now,
+        prompts, cashvane::realDesktop(), cashvane::now(), cashvane::now,
         std::make_unique<cashvane::SeededRandom>(std::random_device {}()));
     fontConfiguration.join();
     prompts.setParent(&program.window());
-    program.startUp();
+    program.startUp(request.file);
     return QApplication::exec();
 }

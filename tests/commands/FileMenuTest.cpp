@@ -68,6 +68,7 @@ protected:
     QTemporaryDir home_;
     const QString homeDir_ = home_.path() + "/";
     test::ScriptedPrompts prompts_;
+    SessionLock lock_;
     Profile profile_;
 };
 
@@ -92,13 +93,18 @@ void PrintTo(const RefusalCase& c, std::ostream* os)
     *os << c.name;
 }
 
+NextStep openWithoutLocks(Prompts& prompts, Profile& profile, const QString& homeDir)
+{
+    return openSession(prompts, profile, homeDir, SessionLock());
+}
+
 const RefusalCase kRefusals[] = {
     { "NewProfileNo", [](Prompts& p, Profile& f, const QString&) { return newProfile(p, f); },
         kNewQuestion, Answer::No },
     { "NewProfileCancel", [](Prompts& p, Profile& f, const QString&) { return newProfile(p, f); },
         kNewQuestion, Answer::Cancel },
-    { "OpenSessionNo", openSession, kOpenQuestion, Answer::No },
-    { "OpenSessionCancel", openSession, kOpenQuestion, Answer::Cancel },
+    { "OpenSessionNo", openWithoutLocks, kOpenQuestion, Answer::No },
+    { "OpenSessionCancel", openWithoutLocks, kOpenQuestion, Answer::Cancel },
     { "ExitNo", exitProgram, kExitQuestion, Answer::No },
     { "CloseUnboundNo", closeMainWindow, kExitQuestion, Answer::No },
 };
@@ -156,7 +162,7 @@ TEST_F(FileMenuTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
     profile_.profileSaved = true;
     prompts_.choose(inHome("lee.cfp"));
 
-    EXPECT_EQ(openSession(prompts_, profile_, homeDir_), NextStep::ProfileReplaced);
+    EXPECT_EQ(openSession(prompts_, profile_, homeDir_, lock_), NextStep::ProfileReplaced);
 
     EXPECT_EQ(shown(), QStringList { "open|Open Session...|" + inHome("*.cfp") + "|" + kFilter });
     EXPECT_EQ(profile_, other);
@@ -165,7 +171,7 @@ TEST_F(FileMenuTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
 TEST_F(FileMenuTest, OpeningAFileThatDoesNotExistGivesAnEmptyProfileBoundToIt)
 {
     prompts_.answer(Answer::Yes).choose(inHome("new"));
-    EXPECT_EQ(openSession(prompts_, profile_, homeDir_), NextStep::ProfileReplaced);
+    EXPECT_EQ(openSession(prompts_, profile_, homeDir_, lock_), NextStep::ProfileReplaced);
     Profile expected;
     expected.sessionPath = inHome("new.cfp");
     EXPECT_EQ(profile_, expected);
@@ -175,7 +181,7 @@ TEST_F(FileMenuTest, ACancelledOpenChangesNothing)
 {
     const Profile before = profile_;
     prompts_.answer(Answer::Yes).choose("");
-    EXPECT_EQ(openSession(prompts_, profile_, homeDir_), NextStep::Stay);
+    EXPECT_EQ(openSession(prompts_, profile_, homeDir_, lock_), NextStep::Stay);
     EXPECT_EQ(profile_, before);
 }
 
@@ -185,7 +191,7 @@ TEST_F(FileMenuTest, AFileThatCannotBeOpenedIsReportedAndTheProfileKept)
     const Profile before = profile_;
     prompts_.answer(Answer::Yes).choose(inHome("folder.cfp")).answer(Answer::Ok);
 
-    EXPECT_EQ(openSession(prompts_, profile_, homeDir_), NextStep::Stay);
+    EXPECT_EQ(openSession(prompts_, profile_, homeDir_, lock_), NextStep::Stay);
 
     ASSERT_EQ(prompts_.shown.size(), 3u);
     EXPECT_EQ(prompts_.shown[2].title, "Error");

@@ -75,7 +75,20 @@ void Commands::newProfile()
 
 void Commands::openSession()
 {
-    follow(cashvane::openSession(prompts_, profile_, folders_.homeDir));
+    follow(cashvane::openSession(prompts_, profile_, folders_.homeDir, lock_));
+}
+
+bool Commands::openFile(const QString& path)
+{
+    if (openSessionFile(prompts_, profile_, path, lock_) != NextStep::ProfileReplaced)
+        return false;
+    editing_.profileReplaced();
+    return true;
+}
+
+void Commands::lockSession()
+{
+    lock_.follow(profile_.sessionPath);
 }
 
 void Commands::saveSession()
@@ -194,6 +207,7 @@ void Commands::openProgramFile(const QString& relativePath)
 // Does what a file command left for the window to do.
 void Commands::follow(NextStep step)
 {
+    lockSession();
     switch (step) {
     case NextStep::Stay:
         break;

@@ -4,6 +4,7 @@
 #include "FileMenu.h"
 #include "ProgramFolders.h"
 #include "RecordEditing.h"
+#include "SessionLock.h"
 
 #include "model/Calendar.h"
 #include "model/Profile.h"
@@ -68,7 +69,14 @@ public:
     void showAbout();
     void openWebsite();
 
+    // Opens a session file chosen at start-up, as Open Session opens the
+    // file it is given, without recalculating; whether it opened.
+    bool openFile(const QString& path);
+    // Holds the lock of the session file the profile is bound to now.
+    void lockSession();
+
     const OpenDialogs& dialogs() const { return editing_.dialogs(); }
+    const SessionLock& sessionLock() const { return lock_; }
 
 private:
     void follow(NextStep step);
@@ -81,6 +89,7 @@ private:
     Desktop desktop_;
     std::function<void()> recalculate_;
     RecordEditing editing_;
+    SessionLock lock_;
 };
 
 } // namespace cashvane

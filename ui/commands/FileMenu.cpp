@@ -70,6 +70,8 @@ NextStep leave(const Profile& profile, const QString& homeDir)
 }
 
 const QString kExitQuestion = QStringLiteral("Are you sure you want to exit the program?");
+const QString kOpenElsewhereQuestion = QStringLiteral(
+    "This session is open in another Orbelin Cashvane window. Open it anyway?");
 
 } // namespace
 
@@ -83,7 +85,8 @@ NextStep newProfile(Prompts& prompts, Profile& profile)
     return NextStep::ProfileReplaced;
 }
 
-NextStep openSession(Prompts& prompts, Profile& profile, const QString& homeDir)
+NextStep openSession(
+    Prompts& prompts, Profile& profile, const QString& homeDir, const SessionLock& lock)
 {
     if (!mayDiscardChanges(prompts, profile,
             QStringLiteral("Are you sure you want to open a new profile?"), Buttons::YesNoCancel))
@@ -91,6 +94,17 @@ NextStep openSession(Prompts& prompts, Profile& profile, const QString& homeDir)
     const QString path = prompts.openFileName(
         QStringLiteral("Open Session..."), inFolder(homeDir, QStringLiteral("*.cfp")), kFilter);
     if (path.isEmpty())
+        return NextStep::Stay;
+    return openSessionFile(prompts, profile, path, lock);
+}
+
+NextStep openSessionFile(
+    Prompts& prompts, Profile& profile, const QString& path, const SessionLock& lock)
+{
+    if (lock.heldElsewhere(sessionFilePath(path, profile.sessionPath))
+        && prompts.message(Tone::Question, QStringLiteral("Confirm"), kOpenElsewhereQuestion,
+               Buttons::YesNo)
+            != Answer::Yes)
         return NextStep::Stay;
     const SessionResult result = loadSession(profile, path);
     if (!result.ok) {

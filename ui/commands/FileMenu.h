@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SessionLock.h"
+
 #include "model/Profile.h"
 #include "ui/prompts/Prompts.h"
 
@@ -23,7 +25,12 @@ enum class NextStep {
 inline constexpr auto kSessionFilter = "Orbelin Cashvane Session | *.cfp";
 
 NextStep newProfile(Prompts& prompts, Profile& profile);
-NextStep openSession(Prompts& prompts, Profile& profile, const QString& homeDir);
+NextStep openSession(
+    Prompts& prompts, Profile& profile, const QString& homeDir, const SessionLock& lock);
+// Opens the chosen file as the profile: asks first when another program
+// holds it, and reports a file that cannot be opened.
+NextStep openSessionFile(
+    Prompts& prompts, Profile& profile, const QString& path, const SessionLock& lock);
 NextStep saveCurrentSession(Prompts& prompts, Profile& profile, const QString& homeDir);
 NextStep saveSessionAs(Prompts& prompts, Profile& profile, const QString& homeDir);
 // The Exit menu item: never saves, but asks first when there are changes.
