@@ -38,9 +38,18 @@ void ProgramFixture::writeTemporarySession(const QByteArray& bytes)
     writeBytes(temporarySessionFilePath(folders_.homeDir), bytes);
 }
 
+QString ProgramFixture::sampleCopy()
+{
+    const QString copy = homePath("Sam_Reyes.cfp");
+    if (!QFile::exists(copy)) {
+        EXPECT_TRUE(QFile::copy(folders_.programDir + "samples/Sam_Reyes.cfp", copy));
+    }
+    return copy;
+}
+
 void ProgramFixture::loadSample()
 {
-    program_->openSessionFile(folders_.programDir + "samples/Sam_Reyes.cfp");
+    program_->openSessionFile(sampleCopy());
     program_->recalculate();
     ASSERT_EQ(program_->profile().profileName, "Sam Reyes");
 }

@@ -32,7 +32,11 @@ protected:
     // A fresh program on the same home folder, as at the next start.
     void makeProgram();
 
-    // Loads the sample profile directly and shows it.
+    // A copy of the sample profile in the home folder. Tests open copies, so
+    // that no two test programs running at once hold the same session file.
+    QString sampleCopy();
+
+    // Loads a copy of the sample profile directly and shows it.
     void loadSample();
 
     QTemporaryDir home_;

@@ -6,6 +6,7 @@
 #include "model/EditingCommands.h"
 #include "model/SessionFile.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -138,7 +139,7 @@ TEST_F(StartUpTest, TemporarySessionFileNamesTheSessionToReopenWithoutAQuestion)
 
 TEST_F(StartUpTest, ReopensTheSessionOfTheLastRun)
 {
-    writeTemporarySession(folders_.programDir.toUtf8() + "samples/Sam_Reyes.cfp\r\n");
+    writeTemporarySession(sampleCopy().toUtf8() + "\r\n");
     program_->startUp();
 
     EXPECT_TRUE(prompts_.shown.empty());
@@ -160,6 +161,48 @@ TEST_F(StartUpTest, RefusedSessionFileIsReportedAndLeavesTheEmptyProfile)
     EXPECT_TRUE(prompts_.shown[0].text.contains(homePath("Broken.cfp")));
     EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
     EXPECT_EQ(program_->window().projectionList()->rowCount(), 52);
+}
+
+// A file named on the command line opens instead of the recorded session,
+// without the first-start question; a refused one is reported, and the start
+// goes on as without it.
+TEST_F(StartUpTest, AFileGivenAtStartOpensAsOpenSessionWould)
+{
+    QDir(home_.path()).mkdir("folder.cfp");
+    const QString recorded = sampleCopy();
+    const struct {
+        const char* name;
+        QString file;
+        bool recordedSession; // whether cfp_tmp.dat names the sample
+        QString boundTo;
+        QStringList titles; // of the questions and messages shown
+    } cases[] = {
+        { "an existing file", recorded, false, recorded, {} },
+        { "a new name", homePath("Next year.cfp"), true, homePath("Next year.cfp"), {} },
+        { "a name without .cfp", homePath("Plan"), true, homePath("Plan.cfp"), {} },
+        { "a folder, then the recorded session", homePath("folder.cfp"), true, recorded,
+            { "Error" } },
+        { "a folder on a first start", homePath("folder.cfp"), false, {}, { "Error", "Welcome!" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(temporarySessionFilePath(folders_.homeDir));
+        if (c.recordedSession)
+            writeTemporarySession(recorded.toUtf8() + "\r\n");
+        prompts_.shown.clear();
+        makeProgram();
+        prompts_.answer(Answer::Ok).answer(Answer::No);
+        program_->startUp(c.file);
+
+        QStringList titles;
+        for (const Shown& shown : prompts_.shown)
+            titles << shown.title;
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(program_->profile().sessionPath, c.boundTo);
+        EXPECT_EQ(program_->window().projectionList()->rowCount(), 52);
+        EXPECT_FALSE(QFile::exists(homePath("Next year.cfp"))) << "opening creates nothing";
+        prompts_ = ScriptedPrompts();
+    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "SessionLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 
 namespace cashvane {
 
@@ -14,6 +19,11 @@ std::unique_ptr<QLockFile> lockFor(const QString& sessionFile)
     auto lock = std::make_unique<QLockFile>(sessionLockPath(sessionFile));
     lock->setStaleLockTime(0);
     return lock;
+}
+
+bool processIsRunning(qint64 pid)
+{
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 } // namespace
@@ -33,20 +43,29 @@ void SessionLock::follow(const QString& sessionFile)
     if (sessionFile.isEmpty())
         return;
     std::unique_ptr<QLockFile> lock = lockFor(sessionFile);
-    if (lock->tryLock(0))
+    // Qt takes over a stale lock only from a program of its own name; any
+    // lock naming a process that has ended is ours to take.
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError
+        && !heldElsewhere(sessionFile) && lock->removeStaleLockFile())
+        lock->tryLock(0);
+    if (lock->isLocked())
         lock_ = std::move(lock);
 }
 
+// The lock file is only read: looking must not take a lock another program
+// is about to take, nor need a folder that can be written.
 bool SessionLock::heldElsewhere(const QString& sessionFile) const
 {
     if (lock_ && sessionFile == file_)
         return false;
-    const std::unique_ptr<QLockFile> probe = lockFor(sessionFile);
-    if (probe->tryLock(0)) {
-        probe->unlock();
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lockFor(sessionFile)->getLockInfo(&pid, &host, &application))
         return false;
-    }
-    return probe->error() == QLockFile::LockFailedError;
+    if (host != QSysInfo::machineHostName())
+        return true; // a program on another machine, sharing the folder
+    return pid != QCoreApplication::applicationPid() && processIsRunning(pid);
 }
 
 } // namespace cashvane
