@@ -19,7 +19,12 @@ fi
 program=$1
 send_close=$2
 sample=$3
-first_start=${4:-}
+first_start=""
+case ${4:-} in
+    --first-start) first_start=1 ;;
+    "") ;;
+    *) echo "smoke test: unknown option $4" >&2; exit 2 ;;
+esac
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -47,7 +52,7 @@ if [ -n "$first_start" ]; then
     xdotool key y
     copy="$home/.local/share/cashvane/Sam_Reyes.cfp"
     for _ in $(seq 1 100); do
-        [ -f "$copy" ] && break
+        cmp -s "$sample" "$copy" && break
         sleep 0.1
     done
     [ -f "$copy" ] || fail "no copy of the sample appeared at $copy"
