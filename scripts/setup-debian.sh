@@ -15,6 +15,9 @@ packages=(
     libreoffice-writer-nogui                         # an independent reader of exported reports
     poppler-utils                                    # reads the PDF report back in its test
     valgrind                                         # bench/valgrind-check.sh
+    dpkg-dev file                                    # cpack -G DEB: dpkg-shlibdeps finds the dependencies
+    desktop-file-utils appstream shared-mime-info    # validators of the desktop files
+    man-db groff-base bash-completion                # manual pages' warnings; the completion's helpers
 )
 
 missing=()
