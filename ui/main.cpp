@@ -50,6 +50,8 @@ int main(int argc, char* argv[])
     // Names the user's data folder (~/.local/share/cashvane), whatever the
     // executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("cashvane"));
+    // Lets the desktop match the window to its launcher entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orbelin.Cashvane"));
     // Reading the system's font configuration costs some milliseconds, and
     // the window's first text needs it. Building the window meanwhile waits
     // for the session bus and decodes pictures, so the two go side by side;
