@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <sys/stat.h>
+
 namespace cashvane::test {
 namespace {
 
@@ -169,6 +171,7 @@ TEST_F(StartUpTest, RefusedSessionFileIsReportedAndLeavesTheEmptyProfile)
 TEST_F(StartUpTest, AFileGivenAtStartOpensAsOpenSessionWould)
 {
     QDir(home_.path()).mkdir("folder.cfp");
+    ASSERT_EQ(::mkfifo(homePath("pipe.cfp").toLocal8Bit().constData(), 0600), 0);
     const QString recorded = sampleCopy();
     const struct {
         const char* name;
@@ -183,6 +186,7 @@ TEST_F(StartUpTest, AFileGivenAtStartOpensAsOpenSessionWould)
         { "a folder, then the recorded session", homePath("folder.cfp"), true, recorded,
             { "Error" } },
         { "a folder on a first start", homePath("folder.cfp"), false, {}, { "Error", "Welcome!" } },
+        { "a pipe, then the recorded session", homePath("pipe.cfp"), true, recorded, { "Error" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
