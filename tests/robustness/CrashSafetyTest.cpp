@@ -1,7 +1,7 @@
 #include "engine/report/ReportExport.h"
 #include "model/SessionFile.h"
 #include "model/SessionWriter.h"
-#include "tests/model/SessionBytes.h"
+#include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
 #include "ui/commands/TemporarySessionFile.h"
 
