@@ -6,8 +6,6 @@
 #include "model/SessionFile.h"
 #include "model/WholeFile.h"
 
-#include <QFile>
-
 namespace cashvane::cli {
 
 namespace {
@@ -18,22 +16,19 @@ constexpr qint64 kMaxJsonBytes = 16 * 1024 * 1024;
 
 std::optional<Json> readJsonFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> bytes = readAtMost(file, kMaxJsonBytes);
-    if (file.error() != QFileDevice::NoError) {
-        fail(QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    if (!bytes) {
+    // A pipe is read too: a command line may hand one over on purpose.
+    const WholeFileRead file = readWholeFile(path, kMaxJsonBytes, FileKinds::Any);
+    if (file.problem == ReadProblem::TooLarge) {
         fail(QStringLiteral("\"%1\" is far larger than any profile").arg(path));
         return std::nullopt;
     }
+    if (!file.ok()) {
+        fail(QStringLiteral("cannot read \"%1\": %2").arg(path, file.reason));
+        return std::nullopt;
+    }
+    const QByteArray& bytes = file.bytes;
     try {
-        return Json::parse(bytes->begin(), bytes->end());
+        return Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::exception& error) {
         // Drop the library's "[json.exception.parse_error.101] " tag.
         QString what = QString::fromStdString(error.what());

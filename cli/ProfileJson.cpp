@@ -1,7 +1,10 @@
 #include "ProfileJson.h"
 
+#include "model/RecordFields.h"
 #include "model/TextCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -24,43 +27,80 @@ Json amountToJson(float value)
     return value;
 }
 
-Json entryToJson(const RecurringEntry& entry)
+Json valueToJson(const QString& text)
 {
-    return {
-        {"title", utf8(entry.title)},
-        {"useCustom", entry.useCustom},
-        {"customTitle", utf8(entry.customTitle)},
-        {"frequency", static_cast<std::int32_t>(entry.frequency)},
-        {"startDay", entry.startDay},
-        {"startMonth", entry.startMonth},
-        {"startYear", entry.startYear},
-        {"endDay", entry.endDay},
-        {"endMonth", entry.endMonth},
-        {"endYear", entry.endYear},
-        {"noEndDate", entry.noEndDate},
-        {"bankIndex", entry.bankIndex},
-        {"paidInCash", entry.paidInCash},
-        {"amount", amountToJson(entry.amount)},
-    };
+    return utf8(text);
 }
 
-Json accountToJson(const BankAccount& account)
+Json valueToJson(std::int32_t value)
 {
-    return {
-        {"accountName", utf8(account.accountName)},
-        {"accountType", account.accountType},
-        {"bankName", utf8(account.bankName)},
-        {"balance", amountToJson(account.balance)},
-        {"overdraftLimit", amountToJson(account.overdraftLimit)},
-    };
+    return value;
 }
 
-template <typename Record, typename ToJson>
-Json listToJson(const RecordList<Record>& list, ToJson toJson)
+Json valueToJson(FrequencyCode code)
+{
+    return static_cast<std::int32_t>(code);
+}
+
+Json valueToJson(float amount)
+{
+    return amountToJson(amount);
+}
+
+// An entry's keys in the order export writes them, the order of the record
+// itself; the session file keeps the end date after the amount instead.
+constexpr std::array<std::string_view, kEntryFields.size()> kEntryKeys = {
+    "title",
+    "useCustom",
+    "customTitle",
+    "frequency",
+    "startDay",
+    "startMonth",
+    "startYear",
+    "endDay",
+    "endMonth",
+    "endYear",
+    "noEndDate",
+    "bankIndex",
+    "paidInCash",
+    "amount",
+};
+
+// The fields in the order of `names`, which must name each field once.
+template <typename Record, std::size_t N>
+constexpr std::array<RecordField<Record>, N> inOrder(
+    const std::array<RecordField<Record>, N>& fields, const std::array<std::string_view, N>& names)
+{
+    std::array<RecordField<Record>, N> ordered {};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto found = std::find_if(fields.begin(), fields.end(),
+            [&](const RecordField<Record>& field) { return field.name == names[i]; });
+        const auto named = std::find(names.begin(), names.begin() + i, names[i]);
+        if (found == fields.end() || named != names.begin() + i)
+            throw std::logic_error("the keys must name every field once");
+        ordered[i] = *found;
+    }
+    return ordered;
+}
+
+constexpr auto kEntryJsonFields = inOrder(kEntryFields, kEntryKeys);
+
+template <typename Record, std::size_t N>
+Json recordToJson(const Record& record, const std::array<RecordField<Record>, N>& fields)
+{
+    Json json = Json::object();
+    forEachField(record, fields, [&json](std::string_view name, const auto& field) {
+        json[std::string(name)] = valueToJson(field);
+    });
+    return json;
+}
+
+template <typename Record, std::size_t N>
+Json listToJson(const RecordList<Record>& list, const std::array<RecordField<Record>, N>& fields)
 {
     Json array = Json::array();
     for (const Record& record : list)
-        array.push_back(toJson(record));
+        array.push_back(recordToJson(record, fields));
     return array;
 }
 
@@ -73,19 +113,19 @@ struct InvalidJson : std::runtime_error {
 // document ("expenses[2].amount") when it is refused.
 class ObjectReader {
 public:
-    ObjectReader(const Json& json, std::string place, std::initializer_list<std::string_view> keys)
-        : json_(json), place_(std::move(place))
+    ObjectReader(const Json& json, std::string place, const std::set<std::string_view>& known)
+        : json_(json)
+        , place_(std::move(place))
     {
         if (!json_.is_object())
             fail(place_, "is not an object");
-        const std::set<std::string_view> known(keys);
         for (const auto& [key, value] : json_.items()) {
             if (!known.contains(key))
                 fail(place_, "has no member \"" + key + "\"");
         }
     }
 
-    QString text(const char* key) const
+    QString text(std::string_view key) const
     {
         const Json* value = member(key);
         if (!value)
@@ -98,7 +138,7 @@ public:
         return decodeUtf8(text);
     }
 
-    std::int32_t integer(const char* key) const
+    std::int32_t integer(std::string_view key) const
     {
         const Json* value = member(key);
         if (!value)
@@ -113,7 +153,7 @@ public:
         return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
 
-    float amount(const char* key) const
+    float amount(std::string_view key) const
     {
         const Json* value = member(key);
         if (!value)
@@ -135,7 +175,7 @@ public:
     }
 
     // The members of an array, at most `limit` of them; none when the key is missing.
-    std::vector<const Json*> array(const char* key, std::size_t limit) const
+    std::vector<const Json*> array(std::string_view key, std::size_t limit) const
     {
         const Json* value = member(key);
         if (!value)
@@ -151,12 +191,23 @@ public:
         return items;
     }
 
-    std::string where(const char* key) const { return place_.empty() ? key : place_ + "." + key; }
+    std::string where(std::string_view key) const
+    {
+        return place_.empty() ? std::string(key) : place_ + "." + std::string(key);
+    }
+
+    void read(std::string_view key, QString& field) const { field = text(key); }
+    void read(std::string_view key, std::int32_t& field) const { field = integer(key); }
+    void read(std::string_view key, FrequencyCode& field) const
+    {
+        field = static_cast<FrequencyCode>(integer(key));
+    }
+    void read(std::string_view key, float& field) const { field = amount(key); }
 
 private:
-    const Json* member(const char* key) const
+    const Json* member(std::string_view key) const
     {
-        const auto found = json_.find(key);
+        const auto found = json_.find(std::string(key));
         return found == json_.end() ? nullptr : &*found;
     }
 
@@ -169,41 +220,18 @@ private:
     std::string place_;
 };
 
-RecurringEntry entryFromJson(const Json& json, const std::string& place)
+template <typename Record, std::size_t N>
+Record recordFromJson(
+    const Json& json, const std::string& place, const std::array<RecordField<Record>, N>& fields)
 {
-    const ObjectReader in(json, place,
-                          {"title", "useCustom", "customTitle", "frequency", "startDay",
-                           "startMonth", "startYear", "endDay", "endMonth", "endYear",
-                           "noEndDate", "bankIndex", "paidInCash", "amount"});
-    RecurringEntry entry;
-    entry.title = in.text("title");
-    entry.useCustom = in.integer("useCustom");
-    entry.customTitle = in.text("customTitle");
-    entry.frequency = static_cast<FrequencyCode>(in.integer("frequency"));
-    entry.startDay = in.integer("startDay");
-    entry.startMonth = in.integer("startMonth");
-    entry.startYear = in.integer("startYear");
-    entry.endDay = in.integer("endDay");
-    entry.endMonth = in.integer("endMonth");
-    entry.endYear = in.integer("endYear");
-    entry.noEndDate = in.integer("noEndDate");
-    entry.bankIndex = in.integer("bankIndex");
-    entry.paidInCash = in.integer("paidInCash");
-    entry.amount = in.amount("amount");
-    return entry;
-}
-
-BankAccount accountFromJson(const Json& json, const std::string& place)
-{
-    const ObjectReader in(json, place,
-                          {"accountName", "accountType", "bankName", "balance", "overdraftLimit"});
-    BankAccount account;
-    account.accountName = in.text("accountName");
-    account.accountType = in.integer("accountType");
-    account.bankName = in.text("bankName");
-    account.balance = in.amount("balance");
-    account.overdraftLimit = in.amount("overdraftLimit");
-    return account;
+    std::set<std::string_view> keys;
+    for (const RecordField<Record>& field : fields)
+        keys.insert(field.name);
+    const ObjectReader in(json, place, keys);
+    Record record;
+    forEachField(
+        record, fields, [&in](std::string_view name, auto& field) { in.read(name, field); });
+    return record;
 }
 
 HistoryEntry historyEntryFromJson(const Json& json, const std::string& place)
@@ -212,12 +240,14 @@ HistoryEntry historyEntryFromJson(const Json& json, const std::string& place)
     return {in.text("dateText"), in.text("actionText")};
 }
 
-template <typename Record, typename FromJson>
-void readList(const ObjectReader& root, const char* key, RecordList<Record>& list, FromJson fromJson)
+template <typename Record, std::size_t N>
+void readList(const ObjectReader& root, std::string_view key, RecordList<Record>& list,
+    const std::array<RecordField<Record>, N>& fields)
 {
     const auto items = root.array(key, RecordList<Record>::kCapacity);
     for (std::size_t i = 0; i < items.size(); ++i)
-        list.append(fromJson(*items[i], root.where(key) + "[" + std::to_string(i) + "]"));
+        list.append(
+            recordFromJson(*items[i], root.where(key) + "[" + std::to_string(i) + "]", fields));
 }
 
 } // namespace
@@ -230,11 +260,11 @@ Json profileToJson(const Profile& profile)
         history.push_back({{"dateText", utf8(entry.dateText)}, {"actionText", utf8(entry.actionText)}});
     }
     return {
-        {"profileName", utf8(profile.profileName)},
-        {"incomes", listToJson(profile.incomes, entryToJson)},
-        {"expenses", listToJson(profile.expenses, entryToJson)},
-        {"accounts", listToJson(profile.accounts, accountToJson)},
-        {"history", std::move(history)},
+        { "profileName", utf8(profile.profileName) },
+        { "incomes", listToJson(profile.incomes, kEntryJsonFields) },
+        { "expenses", listToJson(profile.expenses, kEntryJsonFields) },
+        { "accounts", listToJson(profile.accounts, kAccountFields) },
+        { "history", std::move(history) },
     };
 }
 
@@ -244,9 +274,9 @@ ProfileFromJson profileFromJson(const Json& json)
         const ObjectReader root(json, "", {"profileName", "incomes", "expenses", "accounts", "history"});
         Profile profile;
         profile.profileName = root.text("profileName");
-        readList(root, "incomes", profile.incomes, entryFromJson);
-        readList(root, "expenses", profile.expenses, entryFromJson);
-        readList(root, "accounts", profile.accounts, accountFromJson);
+        readList(root, "incomes", profile.incomes, kEntryJsonFields);
+        readList(root, "expenses", profile.expenses, kEntryJsonFields);
+        readList(root, "accounts", profile.accounts, kAccountFields);
         const auto history = root.array("history", HistoryLog::kEntries);
         for (std::size_t i = 0; i < history.size(); ++i) {
             profile.history.entry(static_cast<int>(i) + 1) =

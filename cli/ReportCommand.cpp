@@ -16,20 +16,6 @@ namespace cashvane::cli {
 
 namespace {
 
-// The report as the report view holds it after a recalculation: the template
-// with every field of the pass written into it, in the pass's order.
-bool fillReport(QTextDocument& report, const RecalculationResult& result)
-{
-    const QString templatePath = reportTemplatePath(findProgramDir(QCoreApplication::applicationDirPath()));
-    if (!loadReportTemplate(report, templatePath)) {
-        fail(QStringLiteral("report: the report template \"%1\" cannot be read").arg(templatePath));
-        return false;
-    }
-    for (const ReportField& field : result.reportFields)
-        setReportField(report, field.line, field.column, field.text);
-    return true;
-}
-
 // A name ending in ".pdf", in any case, asks for a PDF; any other gets the
 // RTF the window's Export writes, with ".rtf" added as Export adds it.
 bool asksForPdf(const QString& out)
@@ -57,13 +43,19 @@ int writeReport(const QStringList& words)
 
     OffscreenApplication application;
     SeededRandom random(kDefaultSeed); // the report shows no random colours
+    const RecalculationResult result = recalculate(*profile, *now, *now, random);
+    const QString programDir = findProgramDir(QCoreApplication::applicationDirPath());
+    const QString templatePath = reportTemplatePath(programDir);
+    // The report as the report view holds it after the same recalculation.
     QTextDocument report;
-    if (!fillReport(report, recalculate(*profile, *now, *now, random)))
-        return kFailure;
+    if (!fillQuickReport(report, templatePath, result.reportFields)) {
+        return fail(
+            QStringLiteral("report: the report template \"%1\" cannot be read").arg(templatePath));
+    }
     const bool pdf = asksForPdf(*out);
     const QString path = pdf ? *out : reportExportPath(*out);
-    const ExportResult written = pdf ? writeReportPdf(report, path) : writeReportFile(report, path);
-    if (written != ExportResult::Written) {
+    const WriteOutcome written = pdf ? writeReportPdf(report, path) : writeReportFile(report, path);
+    if (written != WriteOutcome::Written) {
         return fail(QStringLiteral("cannot write the report to \"%1\" (error code %2)")
                         .arg(path)
                         .arg(static_cast<int>(written)));

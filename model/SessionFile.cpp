@@ -5,11 +5,6 @@
 #include "SessionWriter.h"
 #include "WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <optional>
-
 namespace cashvane {
 
 namespace {
@@ -17,6 +12,29 @@ namespace {
 SessionResult failure(const QString& path, const QString& reason)
 {
     return {false, path, reason};
+}
+
+QString refusal(const WholeFileRead& file)
+{
+    switch (file.problem) {
+    case ReadProblem::BrokenLink:
+        // Not a new file: the open profile must not be given up for it.
+        return QStringLiteral("it is a link that leads to no file");
+    case ReadProblem::Folder:
+        return QStringLiteral("it is a folder, not a session file");
+    case ReadProblem::NotRegular:
+        return QStringLiteral("it is not a regular file");
+    case ReadProblem::TooLarge:
+        if (file.size >= 0)
+            return QStringLiteral("at %1 bytes it is far larger than any session file")
+                .arg(file.size);
+        return QStringLiteral("it is far larger than any session file");
+    case ReadProblem::None:
+    case ReadProblem::Missing:
+    case ReadProblem::Unreadable:
+        break;
+    }
+    return file.reason;
 }
 
 } // namespace
@@ -46,37 +64,16 @@ void resetProfile(Profile& profile)
 SessionResult loadSession(Profile& profile, const QString& path)
 {
     const QString filePath = sessionFilePath(path, profile.sessionPath);
-    const QFileInfo info(filePath);
-    // A link that leads nowhere (a loop, a lost target) is no new file: the
-    // open profile must not be given up for it.
-    if (!info.exists() && info.isSymLink())
-        return failure(filePath, QStringLiteral("it is a link that leads to no file"));
-    if (!info.exists()) {
+    const WholeFileRead file = readWholeFile(filePath, session::kMaxFileBytes);
+    if (file.problem == ReadProblem::Missing) {
         resetProfile(profile);
         profile.sessionPath = filePath;
         return {true, filePath, {}};
     }
-    if (info.isDir())
-        return failure(filePath, QStringLiteral("it is a folder, not a session file"));
-    if (info.size() > session::kMaxFileBytes) {
-        return failure(filePath, QStringLiteral("at %1 bytes it is far larger than any session file")
-                                     .arg(info.size()));
-    }
+    if (!file.ok())
+        return failure(filePath, refusal(file));
 
-    // A device or a pipe could block or never end.
-    if (!info.isFile())
-        return failure(filePath, QStringLiteral("it is not a regular file"));
-
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(filePath, file.errorString());
-    const std::optional<QByteArray> bytes = readAtMost(file, session::kMaxFileBytes);
-    if (file.error() != QFileDevice::NoError)
-        return failure(filePath, file.errorString());
-    if (!bytes)
-        return failure(filePath, QStringLiteral("it is far larger than any session file"));
-
-    SessionReadResult read = readSession(*bytes);
+    SessionReadResult read = readSession(file.bytes);
     if (!read.profile)
         return failure(filePath, read.reason);
     profile = std::move(*read.profile);

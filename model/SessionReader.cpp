@@ -1,5 +1,6 @@
 #include "SessionReader.h"
 
+#include "RecordFields.h"
 #include "SessionFormat.h"
 #include "TextCodec.h"
 
@@ -34,6 +35,11 @@ public:
     std::int32_t integer() { return static_cast<std::int32_t>(word()); }
     float real() { return std::bit_cast<float>(word()); }
 
+    void read(QString& field) { field = text(); }
+    void read(std::int32_t& field) { field = integer(); }
+    void read(FrequencyCode& field) { field = static_cast<FrequencyCode>(integer()); }
+    void read(float& field) { field = real(); }
+
 private:
     static bool isLineEnd(char byte)
     {
@@ -54,42 +60,15 @@ private:
     qsizetype position_ = 0;
 };
 
-RecurringEntry readEntry(FieldReader& in)
+template <typename Record, std::size_t N>
+void readList(FieldReader& in, std::int32_t count, RecordList<Record>& list,
+    const std::array<RecordField<Record>, N>& fields)
 {
-    RecurringEntry entry;
-    entry.title = in.text();
-    entry.customTitle = in.text();
-    entry.useCustom = in.integer();
-    entry.frequency = static_cast<FrequencyCode>(in.integer());
-    entry.startDay = in.integer();
-    entry.startMonth = in.integer();
-    entry.startYear = in.integer();
-    entry.noEndDate = in.integer();
-    entry.bankIndex = in.integer();
-    entry.paidInCash = in.integer();
-    entry.amount = in.real();
-    entry.endDay = in.integer();
-    entry.endMonth = in.integer();
-    entry.endYear = in.integer();
-    return entry;
-}
-
-BankAccount readAccount(FieldReader& in)
-{
-    BankAccount account;
-    account.accountName = in.text();
-    account.accountType = in.integer();
-    account.bankName = in.text();
-    account.balance = in.real();
-    account.overdraftLimit = in.real();
-    return account;
-}
-
-template <typename Record, typename ReadRecord>
-void readList(FieldReader& in, std::int32_t count, RecordList<Record>& list, ReadRecord readRecord)
-{
-    for (std::int32_t k = 1; k <= count; ++k)
-        list.append(readRecord(in));
+    for (std::int32_t k = 1; k <= count; ++k) {
+        Record record;
+        forEachField(record, fields, [&in](std::string_view, auto& field) { in.read(field); });
+        list.append(std::move(record));
+    }
 }
 
 QString countOutOfRange(std::int32_t count, const char* what)
@@ -121,9 +100,9 @@ SessionReadResult readSession(QByteArrayView bytes)
             return {std::nullopt, countOutOfRange(count, what)};
     }
 
-    readList(in, incomeCount, profile.incomes, readEntry);
-    readList(in, expenseCount, profile.expenses, readEntry);
-    readList(in, bankCount, profile.accounts, readAccount);
+    readList(in, incomeCount, profile.incomes, kEntryFields);
+    readList(in, expenseCount, profile.expenses, kEntryFields);
+    readList(in, bankCount, profile.accounts, kAccountFields);
     for (int k = 1; k <= kHistoryEntries; ++k) {
         HistoryEntry& entry = profile.history.entry(k);
         entry.dateText = in.text();

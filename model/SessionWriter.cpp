@@ -1,5 +1,6 @@
 #include "SessionWriter.h"
 
+#include "RecordFields.h"
 #include "SessionFormat.h"
 #include "TextCodec.h"
 
@@ -23,6 +24,11 @@ public:
     void integer(std::int32_t value) { word(static_cast<std::uint32_t>(value)); }
     void real(float value) { word(std::bit_cast<std::uint32_t>(value)); }
 
+    void write(const QString& field) { text(field); }
+    void write(std::int32_t field) { integer(field); }
+    void write(FrequencyCode field) { integer(static_cast<std::int32_t>(field)); }
+    void write(float field) { real(field); }
+
     QByteArray take() { return std::move(bytes_); }
 
 private:
@@ -35,31 +41,13 @@ private:
     QByteArray bytes_;
 };
 
-void writeEntry(FieldWriter& out, const RecurringEntry& entry)
+template <typename Record, std::size_t N>
+void writeList(FieldWriter& out, const RecordList<Record>& list,
+    const std::array<RecordField<Record>, N>& fields)
 {
-    out.text(entry.title);
-    out.text(entry.customTitle);
-    out.integer(entry.useCustom);
-    out.integer(static_cast<std::int32_t>(entry.frequency));
-    out.integer(entry.startDay);
-    out.integer(entry.startMonth);
-    out.integer(entry.startYear);
-    out.integer(entry.noEndDate);
-    out.integer(entry.bankIndex);
-    out.integer(entry.paidInCash);
-    out.real(entry.amount);
-    out.integer(entry.endDay);
-    out.integer(entry.endMonth);
-    out.integer(entry.endYear);
-}
-
-void writeAccount(FieldWriter& out, const BankAccount& account)
-{
-    out.text(account.accountName);
-    out.integer(account.accountType);
-    out.text(account.bankName);
-    out.real(account.balance);
-    out.real(account.overdraftLimit);
+    for (const Record& record : list)
+        forEachField(
+            record, fields, [&out](std::string_view, const auto& field) { out.write(field); });
 }
 
 } // namespace
@@ -71,12 +59,9 @@ QByteArray writeSession(const Profile& profile)
     out.integer(profile.incomeCount());
     out.integer(profile.expenseCount());
     out.integer(profile.bankCount());
-    for (const RecurringEntry& entry : profile.incomes)
-        writeEntry(out, entry);
-    for (const RecurringEntry& entry : profile.expenses)
-        writeEntry(out, entry);
-    for (const BankAccount& account : profile.accounts)
-        writeAccount(out, account);
+    writeList(out, profile.incomes, kEntryFields);
+    writeList(out, profile.expenses, kEntryFields);
+    writeList(out, profile.accounts, kAccountFields);
     for (int k = 1; k <= kHistoryEntries; ++k) {
         out.text(profile.history.entry(k).dateText);
         out.text(profile.history.entry(k).actionText);

@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace cashvane {
@@ -30,6 +31,44 @@ std::optional<QByteArray> readAtMost(QFile& file, qint64 limit)
         bytes += piece;
     }
     return std::nullopt;
+}
+
+namespace {
+
+WholeFileRead refused(ReadProblem problem, const QString& reason = {}, qint64 size = -1)
+{
+    return { {}, problem, reason, size };
+}
+
+} // namespace
+
+WholeFileRead readWholeFile(const QString& path, qint64 limit, FileKinds kinds)
+{
+    const QFileInfo info(path);
+    if (info.exists() && kinds == FileKinds::RegularOnly) {
+        if (info.isDir())
+            return refused(ReadProblem::Folder);
+        if (!info.isFile())
+            return refused(ReadProblem::NotRegular);
+    }
+    if (info.isFile() && info.size() > limit)
+        return refused(ReadProblem::TooLarge, {}, info.size());
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // The open is tried even for a path that leads nowhere, for the
+        // system's own words about it.
+        ReadProblem problem = ReadProblem::Unreadable;
+        if (!info.exists())
+            problem = info.isSymLink() ? ReadProblem::BrokenLink : ReadProblem::Missing;
+        return refused(problem, file.errorString());
+    }
+    std::optional<QByteArray> bytes = readAtMost(file, limit);
+    if (file.error() != QFileDevice::NoError)
+        return refused(ReadProblem::Unreadable, file.errorString());
+    if (!bytes)
+        return refused(ReadProblem::TooLarge);
+    return { std::move(*bytes), ReadProblem::None, {}, -1 };
 }
 
 } // namespace cashvane

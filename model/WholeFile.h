@@ -12,10 +12,11 @@
 // make the program hold more than it means to.
 namespace cashvane {
 
+// The numbers are the error codes the report export shows ("Error Code: 2").
 enum class WriteOutcome {
-    Written,
-    NotCreated, // the temporary file could not be made: no permission, no folder
-    NotWritten, // it was made, but the bytes or the final rename did not go through
+    Written = 0,
+    NotCreated = 1, // the temporary file could not be made: no permission, no folder
+    NotWritten = 2, // it was made, but the bytes or the final rename did not go through
 };
 
 struct WholeFileWrite {
@@ -26,6 +27,38 @@ struct WholeFileWrite {
 };
 
 WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Why a file was not read. Each caller words the refusal for its own file.
+enum class ReadProblem {
+    None,
+    Missing, // nothing is at the path
+    BrokenLink, // a link that leads to no file: a loop or a lost target
+    Folder,
+    NotRegular, // a device, a pipe or a socket, which could block or never end
+    TooLarge, // more than the limit
+    Unreadable, // it would not open, or a read failed
+};
+
+// Whether anything but a regular file is read: a command line may be handed
+// a pipe on purpose, a program opening its own files never is.
+enum class FileKinds {
+    RegularOnly,
+    Any, // whatever the system opens; a folder then fails to open
+};
+
+struct WholeFileRead {
+    QByteArray bytes;
+    ReadProblem problem = ReadProblem::None;
+    QString reason; // the system's words, for Missing, BrokenLink and Unreadable
+    qint64 size = -1; // for TooLarge, the size when it was known before reading
+
+    bool ok() const { return problem == ReadProblem::None; }
+};
+
+// The whole file at `path`, at most `limit` bytes of it. A regular file
+// larger than the limit is refused before a byte is read.
+WholeFileRead readWholeFile(
+    const QString& path, qint64 limit, FileKinds kinds = FileKinds::RegularOnly);
 
 // The rest of an open file, or nothing when it holds more than limit bytes.
 // It reads in pieces, so a file that claims no size (a device, a pipe) is

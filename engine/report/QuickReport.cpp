@@ -6,8 +6,6 @@
 #include "model/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -27,6 +25,23 @@ void showMissingTemplate(QTextDocument& document, const QString& templatePath, c
         "It was looked for at %1 (%2).\n"
         "Reinstalling the program puts the template back.")
                               .arg(QDir::toNativeSeparators(templatePath), reason));
+}
+
+QString refusal(const WholeFileRead& file)
+{
+    switch (file.problem) {
+    case ReadProblem::Folder:
+    case ReadProblem::NotRegular:
+        return QStringLiteral("it is not a regular file");
+    case ReadProblem::TooLarge:
+        return QStringLiteral("the file is too large to be a template");
+    case ReadProblem::None:
+    case ReadProblem::Missing:
+    case ReadProblem::BrokenLink:
+    case ReadProblem::Unreadable:
+        break;
+    }
+    return file.reason;
 }
 
 // Only '\n' may start a new line: a profile's texts come from its file, and
@@ -49,27 +64,22 @@ QString reportTemplatePath(const QString& programDir)
 
 bool loadReportTemplate(QTextDocument& document, const QString& templatePath)
 {
-    // A device or a pipe could block on opening or never end.
-    const QFileInfo info(templatePath);
-    if (info.exists() && !info.isFile()) {
-        showMissingTemplate(document, templatePath, QStringLiteral("it is not a regular file"));
+    const WholeFileRead file = readWholeFile(templatePath, kMaxTemplateBytes);
+    if (!file.ok()) {
+        showMissingTemplate(document, templatePath, refusal(file));
         return false;
     }
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMissingTemplate(document, templatePath, file.errorString());
+    setRichText(document, readRtf(file.bytes));
+    return true;
+}
+
+bool fillQuickReport(
+    QTextDocument& document, const QString& templatePath, const std::vector<ReportField>& fields)
+{
+    if (!loadReportTemplate(document, templatePath))
         return false;
-    }
-    const std::optional<QByteArray> rtf = readAtMost(file, kMaxTemplateBytes);
-    if (file.error() != QFileDevice::NoError) {
-        showMissingTemplate(document, templatePath, file.errorString());
-        return false;
-    }
-    if (!rtf) {
-        showMissingTemplate(document, templatePath, QStringLiteral("the file is too large to be a template"));
-        return false;
-    }
-    setRichText(document, readRtf(*rtf));
+    for (const ReportField& field : fields)
+        setReportField(document, field.line, field.column, field.text);
     return true;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/RecalculationResult.h"
+
 #include <QString>
 #include <QTextDocument>
+
+#include <vector>
 
 // The quick report as a document: the template it starts from and the one way
 // figures are written into it. What the figures are, and where each goes, is
@@ -22,5 +26,11 @@ bool loadReportTemplate(QTextDocument& document, const QString& templatePath);
 // takes the format found at the column. A line the document does not have is
 // left alone, and a column past the end of its line writes at the end.
 void setReportField(QTextDocument& document, int line, int column, const QString& text);
+
+// The report as a pass leaves it: the template with every field written in
+// the pass's order. False when the template could not be read; the document
+// then holds the notice, without figures.
+bool fillQuickReport(
+    QTextDocument& document, const QString& templatePath, const std::vector<ReportField>& fields);
 
 } // namespace cashvane

@@ -4,8 +4,6 @@
 #include "RichTextDocument.h"
 #include "RtfWriter.h"
 
-#include "model/WholeFile.h"
-
 namespace cashvane {
 
 QString reportExportPath(const QString& chosen)
@@ -15,26 +13,14 @@ QString reportExportPath(const QString& chosen)
     return chosen + QStringLiteral(".rtf");
 }
 
-namespace {
-
-ExportResult writeReportBytes(const QString& path, const QByteArray& bytes)
+WriteOutcome writeReportFile(const QTextDocument& document, const QString& path)
 {
-    const WholeFileWrite written = writeWholeFile(path, bytes);
-    if (written.outcome == WriteOutcome::NotCreated)
-        return ExportResult::NotCreated;
-    return written.ok() ? ExportResult::Written : ExportResult::NotWritten;
+    return writeWholeFile(path, writeRtf(richTextOf(document))).outcome;
 }
 
-} // namespace
-
-ExportResult writeReportFile(const QTextDocument& document, const QString& path)
+WriteOutcome writeReportPdf(const QTextDocument& document, const QString& path)
 {
-    return writeReportBytes(path, writeRtf(richTextOf(document)));
-}
-
-ExportResult writeReportPdf(const QTextDocument& document, const QString& path)
-{
-    return writeReportBytes(path, reportPdf(document));
+    return writeWholeFile(path, reportPdf(document)).outcome;
 }
 
 } // namespace cashvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/WholeFile.h"
+
 #include <QString>
 #include <QTextDocument>
 
@@ -11,18 +13,12 @@ namespace cashvane {
 // "Report.RTF" is kept, "report.txt" becomes "report.txt.rtf".
 QString reportExportPath(const QString& chosen);
 
-enum class ExportResult {
-    Written = 0,
-    NotCreated = 1, // the file could not be created; nothing was written
-    NotWritten = 2, // it was created but the content did not reach the disk
-};
-
 // Writes the document as RTF through a temporary file that replaces `path`
 // only once the whole report is on disk, so an old report is never left
 // half-overwritten.
-ExportResult writeReportFile(const QTextDocument& document, const QString& path);
+WriteOutcome writeReportFile(const QTextDocument& document, const QString& path);
 
 // The same as a PDF, written just as safely.
-ExportResult writeReportPdf(const QTextDocument& document, const QString& path);
+WriteOutcome writeReportPdf(const QTextDocument& document, const QString& path);
 
 } // namespace cashvane

@@ -1,5 +1,5 @@
 #include "model/SessionFile.h"
-#include "tests/model/SessionBytes.h"
+#include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>

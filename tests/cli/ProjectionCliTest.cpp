@@ -1,6 +1,6 @@
 #include "cli/ProjectionTable.h"
 #include "model/SessionFile.h"
-#include "tests/engine/EngineFixtures.h"
+#include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
 
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 #include "engine/report/RtfReader.h"
 #include "model/SessionFile.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/GoldenText.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -141,33 +142,19 @@ protected:
     QTemporaryDir folder_;
 };
 
-TEST_F(ReportCommandTest, WritesEveryFigureAtItsPlaceAndTheBlocksBelowEachOther)
+// The RTF the command writes for the sample profile reads back as the report
+// the window shows: golden/sam-reyes-report.txt of the report tests.
+TEST_F(ReportCommandTest, TheSampleProfilesReportReadsAsTheCommittedReport)
 {
-    Profile profile;
-    profile.profileName = "Sam Reyes";
-    profile.incomes.append(entry("Wages / Salary", 1500.0f));
-    profile.incomes.append(entry("Pension", 300.0f));
-    profile.incomes.append(entry("Benefits", 50.0f));
-    profile.expenses.append(entry("Rent/Mortgage", 450.0f));
-    profile.expenses.append(entry("Utility Bill", 50.0f));
-    profile.accounts.append({ "Main", 1, "Big Bank", 1000.0f, 250.0f });
-
-    const QStringList lines = reportLines(profile);
-    ASSERT_GT(lines.size(), 90);
-    EXPECT_EQ(lines[1], "Prepared for profile Sam Reyes");
-    EXPECT_EQ(lines[2], "Dated: August 11th 2010");
-    EXPECT_EQ(lines[5], "Income:       \t1850.00");
-    EXPECT_EQ(lines[6], "Expenses:       \t500.00");
-    EXPECT_EQ(lines[7], "Balance:       \t1350.00");
-    EXPECT_EQ(lines[13], "Income:       \t1850.00");
-    EXPECT_EQ(lines[19], "Balance:      \t16200.00");
-    EXPECT_EQ(lines.mid(22, 3),
-        QStringList({ "Wages / Salary (1500.00)", "Pension (300.00)", "Benefits (50.00)" }));
-    EXPECT_EQ(lines.mid(28, 2), QStringList({ "Rent/Mortgage (450.00)", "Utility Bill (50.00)" }));
-    EXPECT_EQ(lines[33], "Main (Balance: 1000.00)");
-    EXPECT_EQ(lines[37], "Wk \tWk-End      \tBalance");
-    EXPECT_TRUE(lines[38].startsWith("1\t21 / 08 / 10\t")) << lines[38].toStdString();
-    EXPECT_TRUE(lines[89].startsWith("52\t13 / 08 / 11\t")) << lines[89].toStdString();
+    const QString golden
+        = QStringLiteral(CASHVANE_SOURCE_DIR "/tests/report/golden/sam-reyes-report.txt");
+    const QString actual = QStringLiteral(CASHVANE_ACTUAL_DIR "/sam-reyes-report.actual.txt");
+    const test::CliRun run = test::runCli({ "report", QStringLiteral(CASHVANE_SAMPLE_PROFILE), "-o",
+        pathOf("report.rtf"), "--now", "2026-12-09 09:30:00" });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QTextDocument document;
+    setRichText(document, readRtf(test::readBytes(pathOf("report.rtf"))));
+    EXPECT_TRUE(test::matchesGoldenText(golden, document.toPlainText().toUtf8() + '\n', actual));
 }
 
 TEST_F(ReportCommandTest, AnEmptyListLeavesItsLineEmptyAndMovesNothing)

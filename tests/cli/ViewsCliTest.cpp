@@ -1,5 +1,6 @@
-#include "tests/engine/EngineFixtures.h"
 #include "model/SessionFile.h"
+#include "tests/support/GoldenText.h"
+#include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -50,21 +51,18 @@ TEST_F(ViewsCommand, GivesTheSameBytesOnEveryRun)
     EXPECT_NE(views({ "--now", "2010-08-11 09:30:00", "--seed", "8" }).out, first.out);
 }
 
-TEST_F(ViewsCommand, WritesTheKeysInPassOrder)
+// Everything one pass over the sample profile shows, in the pass's order,
+// against golden/sam-reyes-views.json. The time falls within the sample's
+// year, a few weeks before its one-off entries.
+TEST(ViewsGolden, TheSampleProfileGivesTheCommittedViews)
 {
-    const QByteArray out = views(kFixedRun).out;
-    EXPECT_TRUE(out.startsWith(
-        "{\n  \"profileNameLabel\": \"Sam Reyes\",\n  \"dateLabel\": \"August 11th 2010\",\n"));
-    qsizetype last = -1;
-    for (const char* key : { "history", "summaryTree", "expenseTotals", "outlook", "income",
-             "expenses", "banking", "projection", "reportFields", "chartSlices" }) {
-        const qsizetype at = out.indexOf(QByteArray("\n  \"") + key + "\": ");
-        EXPECT_GT(at, last) << key;
-        last = at;
-    }
-    EXPECT_TRUE(out.contains("\"text\": \"Balance: 1395.00\",\n      \"colour\": [\n        0,\n   "
-                             "     153,\n        0\n"));
-    EXPECT_TRUE(out.endsWith("}\n"));
+    const QString golden
+        = QStringLiteral(CASHVANE_SOURCE_DIR "/tests/cli/golden/sam-reyes-views.json");
+    const QString actual = QStringLiteral(CASHVANE_ACTUAL_DIR "/sam-reyes-views.actual.json");
+    const test::CliRun run = test::runCli({ "views", QStringLiteral(CASHVANE_SAMPLE_PROFILE),
+        "--now", "2026-12-09 09:30:00", "--seed", "7" });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(test::matchesGoldenText(golden, run.out, actual));
 }
 
 TEST_F(ViewsCommand, RefusesMalformedOptionsWithOneLine)

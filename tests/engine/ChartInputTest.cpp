@@ -1,5 +1,5 @@
 #include "engine/ChartInput.h"
-#include "EngineFixtures.h"
+#include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
 

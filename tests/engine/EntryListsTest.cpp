@@ -1,6 +1,6 @@
 #include "engine/EntryLists.h"
-#include "EngineFixtures.h"
 #include "engine/BankingList.h"
+#include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/Recalculate.h"
-#include "EngineFixtures.h"
 #include "engine/Colours.h"
 #include "engine/DateLabel.h"
+#include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/SummaryEstimates.h"
-#include "EngineFixtures.h"
 #include "engine/Colours.h"
+#include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
 

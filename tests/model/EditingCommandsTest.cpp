@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace cashvane {
 namespace {
@@ -31,26 +32,53 @@ BankAccount account(const QString& name, float balance)
 
 // Three of everything; expense k and income k are charged to account k, and
 // the third account has no name.
+const RecurringEntry kWages = entry("Wages / Salary", 1, 1500.0f);
+const RecurringEntry kPension = entry("Pension", 2, 300.0f);
+const RecurringEntry kBenefits = entry("Benefits", 3, 80.0f);
+const RecurringEntry kRent = entry("Rent/Mortgage", 1, 450.0f);
+const RecurringEntry kUtility = entry("Utility Bill", 2, 60.0f);
+const RecurringEntry kTaxes = entry("Taxes", 3, 90.0f);
+const BankAccount kMain = account("Main", 1000.0f);
+const BankAccount kSavings = account("Savings", 0.0f);
+const BankAccount kUnnamed = account("", 20.0f);
+
 Profile threeOfEach()
 {
     Profile p;
-    p.incomes.append(entry("Wages / Salary", 1, 1500.0f));
-    p.incomes.append(entry("Pension", 2, 300.0f));
-    p.incomes.append(entry("Benefits", 3, 80.0f));
-    p.expenses.append(entry("Rent/Mortgage", 1, 450.0f));
-    p.expenses.append(entry("Utility Bill", 2, 60.0f));
-    p.expenses.append(entry("Taxes", 3, 90.0f));
-    p.accounts.append(account("Main", 1000.0f));
-    p.accounts.append(account("Savings", 0.0f));
-    p.accounts.append(account("", 20.0f));
+    for (const RecurringEntry& e : { kWages, kPension, kBenefits })
+        p.incomes.append(e);
+    for (const RecurringEntry& e : { kRent, kUtility, kTaxes })
+        p.expenses.append(e);
+    for (const BankAccount& a : { kMain, kSavings, kUnnamed })
+        p.accounts.append(a);
     return p;
+}
+
+// The records after a command, written out; a list a case does not name is
+// the fixture's, unchanged.
+struct Records {
+    std::vector<RecurringEntry> incomes { kWages, kPension, kBenefits };
+    std::vector<RecurringEntry> expenses { kRent, kUtility, kTaxes };
+    std::vector<BankAccount> accounts { kMain, kSavings, kUnnamed };
+};
+
+template <typename Record> std::vector<Record> recordsOf(const RecordList<Record>& list)
+{
+    return { list.begin(), list.end() };
+}
+
+RecurringEntry chargedTo(RecurringEntry e, std::int32_t bankIndex, std::int32_t paidInCash = 0)
+{
+    e.bankIndex = bankIndex;
+    e.paidInCash = paidInCash;
+    return e;
 }
 
 struct CommandCase {
     const char* name;
     std::function<EditResult(Profile&)> command;
     QString historyLine;
-    std::function<void(Profile&)> expectedChange; // applied to a copy of the fixture
+    Records expected;
 };
 
 EditResult done(const std::function<void()>& command)
@@ -70,71 +98,62 @@ RecurringEntry customPension()
 const CommandCase kCommands[] = {
     { "AddIncomeLogsTheCategoryNotTheCustomName",
         [](Profile& p) { return addIncome(p, customPension(), kNow); }, "Add Income: Pension",
-        [](Profile& p) { p.incomes.append(customPension()); } },
+        { .incomes = { kWages, kPension, kBenefits, customPension() } } },
     { "EditIncomeRewritesTheRecordInPlace",
         [](Profile& p) { return editIncome(p, 2, entry("Dividends", 0, 45.0f), kNow); },
         "Edit Income: Dividends",
-        [](Profile& p) { p.incomes.overwrite(2, entry("Dividends", 0, 45.0f)); } },
+        { .incomes = { kWages, entry("Dividends", 0, 45.0f), kBenefits } } },
     { "RemoveIncomeTwoOfThreeMovesTheThirdUp", [](Profile& p) { return removeIncome(p, 2, kNow); },
-        "Delete Income: Pension", [](Profile& p) { p.incomes.remove(2); } },
+        "Delete Income: Pension", { .incomes = { kWages, kBenefits } } },
     { "AddExpenseWithAZeroAmount",
         [](Profile& p) {
             return addExpense(p, entry("Rent/Mortgage", 0, parseAmount(u"00.00")), kNow);
         },
         "Add Expense: Rent/Mortgage",
-        [](Profile& p) { p.expenses.append(entry("Rent/Mortgage", 0, 0.0f)); } },
+        { .expenses = { kRent, kUtility, kTaxes, entry("Rent/Mortgage", 0, 0.0f) } } },
     { "EditExpense", [](Profile& p) { return editExpense(p, 3, entry("Vehicle", 2, 75.5f), kNow); },
-        "Edit Expense: Vehicle",
-        [](Profile& p) { p.expenses.overwrite(3, entry("Vehicle", 2, 75.5f)); } },
+        "Edit Expense: Vehicle", { .expenses = { kRent, kUtility, entry("Vehicle", 2, 75.5f) } } },
     { "RemoveExpense", [](Profile& p) { return removeExpense(p, 1, kNow); },
-        "Delete Expense: Rent/Mortgage", [](Profile& p) { p.expenses.remove(1); } },
+        "Delete Expense: Rent/Mortgage", { .expenses = { kUtility, kTaxes } } },
     { "AddBankAccountKeepsTheBalanceTyped",
         [](Profile& p) {
             return addBankAccount(p, account("Holiday", parseAmount(u"1500.75")), kNow);
         },
-        "Add Bank: Holiday", [](Profile& p) { p.accounts.append(account("Holiday", 1500.75f)); } },
+        "Add Bank: Holiday",
+        { .accounts = { kMain, kSavings, kUnnamed, account("Holiday", 1500.75f) } } },
     { "EditBankAccount",
         [](Profile& p) { return editBankAccount(p, 1, account("Main", 1500.75f), kNow); },
-        "Edit Bank: Main", [](Profile& p) { p.accounts.overwrite(1, account("Main", 1500.75f)); } },
+        "Edit Bank: Main", { .accounts = { account("Main", 1500.75f), kSavings, kUnnamed } } },
     { "RemoveAccountOneOfThreeKeepsTheOthersEntriesOnTheirAccounts",
         [](Profile& p) { return removeBankAccount(p, 1, kNow); }, "Delete Bank: Main",
-        [](Profile& p) {
-            p.accounts.remove(1);
-            for (auto* list : { &p.incomes, &p.expenses }) {
-                list->record(1).bankIndex = -1;
-                list->record(1).paidInCash = 1;
-                list->record(2).bankIndex = 1;
-                list->record(3).bankIndex = 2;
-            }
-        } },
+        { .incomes = { chargedTo(kWages, -1, 1), chargedTo(kPension, 1), chargedTo(kBenefits, 2) },
+            .expenses = { chargedTo(kRent, -1, 1), chargedTo(kUtility, 1), chargedTo(kTaxes, 2) },
+            .accounts = { kSavings, kUnnamed } } },
     { "RemoveAnAccountWithoutAName", [](Profile& p) { return removeBankAccount(p, 3, kNow); },
         "Delete Bank: ",
-        [](Profile& p) {
-            p.accounts.remove(3);
-            for (auto* list : { &p.incomes, &p.expenses }) {
-                list->record(3).bankIndex = -1;
-                list->record(3).paidInCash = 1;
-            }
-        } },
+        { .incomes = { kWages, kPension, chargedTo(kBenefits, -1, 1) },
+            .expenses = { kRent, kUtility, chargedTo(kTaxes, -1, 1) },
+            .accounts = { kMain, kSavings } } },
     { "Deposit", [](Profile& p) { return done([&] { registerDeposit(p, 2, 250.0f, kNow); }); },
-        "Deposit: 250.00->Savings", [](Profile& p) { p.accounts.record(2).balance = 250.0f; } },
+        "Deposit: 250.00->Savings",
+        { .accounts = { kMain, account("Savings", 250.0f), kUnnamed } } },
     // 2.675 is held as 2.67499995..., so it shows as 2.67 and adds exactly that.
     { "DepositInSinglePrecision",
         [](Profile& p) {
             return done([&] { registerDeposit(p, 2, parseAmount(u"2.675"), kNow); });
         },
-        "Deposit: 2.67->Savings", [](Profile& p) { p.accounts.record(2).balance = 2.675f; } },
+        "Deposit: 2.67->Savings", { .accounts = { kMain, account("Savings", 2.675f), kUnnamed } } },
     { "Withdrawal", [](Profile& p) { return done([&] { registerWithdrawal(p, 1, 40.5f, kNow); }); },
-        "Withdraw: 40.50->Main", [](Profile& p) { p.accounts.record(1).balance = 959.5f; } },
+        "Withdraw: 40.50->Main", { .accounts = { account("Main", 959.5f), kSavings, kUnnamed } } },
     { "WithdrawalBeyondTheOverdraftIsNotChecked",
         [](Profile& p) { return done([&] { registerWithdrawal(p, 3, 5000.0f, kNow); }); },
-        "Withdraw: 5000.00->", [](Profile& p) { p.accounts.record(3).balance = -4980.0f; } },
+        "Withdraw: 5000.00->", { .accounts = { kMain, kSavings, account("", -4980.0f) } } },
     { "DepositWithNoAccountChangesNoBalance",
         [](Profile& p) { return done([&] { registerDeposit(p, 0, parseAmount(u""), kNow); }); },
-        "Deposit: 0.00->", [](Profile&) {} },
+        "Deposit: 0.00->", {} },
     { "DepositToTheNoAccountItemChangesNoBalance",
         [](Profile& p) { return done([&] { registerDeposit(p, 4, 10.0f, kNow); }); },
-        "Deposit: 10.00->", [](Profile&) {} },
+        "Deposit: 10.00->", {} },
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os)
@@ -148,14 +167,12 @@ TEST_P(EditingCommand, ChangesTheRecordsLogsOneLineAndMarksTheProfileChanged)
 {
     const CommandCase& c = GetParam();
     Profile profile = threeOfEach();
-    Profile expected = profile;
-    c.expectedChange(expected);
 
     EXPECT_EQ(c.command(profile), EditResult::Done);
 
-    EXPECT_EQ(profile.incomes, expected.incomes);
-    EXPECT_EQ(profile.expenses, expected.expenses);
-    EXPECT_EQ(profile.accounts, expected.accounts);
+    EXPECT_EQ(recordsOf(profile.incomes), c.expected.incomes);
+    EXPECT_EQ(recordsOf(profile.expenses), c.expected.expenses);
+    EXPECT_EQ(recordsOf(profile.accounts), c.expected.accounts);
     EXPECT_EQ(profile.history.entry(1), (HistoryEntry { "11/08/2010", c.historyLine }));
     EXPECT_EQ(profile.history.entry(2), HistoryEntry {});
     EXPECT_FALSE(profile.profileSaved);

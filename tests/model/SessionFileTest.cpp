@@ -1,7 +1,7 @@
-#include "SessionBytes.h"
 #include "model/SessionFile.h"
 #include "model/SessionReader.h"
 #include "model/SessionWriter.h"
+#include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "engine/report/ReportExport.h"
 #include "model/SessionFile.h"
 #include "model/SessionWriter.h"
-#include "tests/model/SessionBytes.h"
+#include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
 #include "ui/commands/TemporarySessionFile.h"
 
@@ -279,8 +279,8 @@ TEST(CrashSafety, killedReportExportLeavesOldOrNewReport)
     // What an undisturbed export writes, in a folder of its own.
     QTemporaryDir reference;
     ASSERT_TRUE(reference.isValid());
-    ASSERT_EQ(writeReportFile(oldReport, reference.filePath(QStringLiteral("old.rtf"))), ExportResult::Written);
-    ASSERT_EQ(writeReportFile(newReport, reference.filePath(QStringLiteral("new.rtf"))), ExportResult::Written);
+    ASSERT_EQ(writeReportFile(oldReport, reference.filePath(QStringLiteral("old.rtf"))), WriteOutcome::Written);
+    ASSERT_EQ(writeReportFile(newReport, reference.filePath(QStringLiteral("new.rtf"))), WriteOutcome::Written);
     const QByteArray oldBytes = test::readBytes(reference.filePath(QStringLiteral("old.rtf")));
     const QByteArray newBytes = test::readBytes(reference.filePath(QStringLiteral("new.rtf")));
     ASSERT_NE(oldBytes, newBytes);
@@ -289,7 +289,7 @@ TEST(CrashSafety, killedReportExportLeavesOldOrNewReport)
         "report export",
         [&] { test::writeBytes(path, oldBytes); },
         [&] {
-            if (writeReportFile(newReport, path) != ExportResult::Written)
+            if (writeReportFile(newReport, path) != WriteOutcome::Written)
                 _exit(2);
         },
         [&] {

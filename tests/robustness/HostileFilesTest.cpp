@@ -2,7 +2,7 @@
 #include "engine/report/RtfReader.h"
 #include "model/SessionFile.h"
 #include "model/SessionWriter.h"
-#include "tests/model/SessionBytes.h"
+#include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -12,8 +12,8 @@ void exportQuickReport(Prompts& prompts, const QTextDocument& report, const QStr
     if (chosen.isEmpty())
         return;
     const QString path = reportExportPath(chosen);
-    const ExportResult result = writeReportFile(report, path);
-    if (result == ExportResult::Written) {
+    const WriteOutcome result = writeReportFile(report, path);
+    if (result == WriteOutcome::Written) {
         prompts.message(Tone::Information, QStringLiteral("Success!"),
                         QStringLiteral("The Quick-Report for %1 has been exported to...\n\"%2\"")
                             .arg(profileName, path),

@@ -93,10 +93,7 @@ void fillReport(
 {
     auto* document = new QTextDocument(view);
     document->setDefaultFont(view->font());
-    if (loadReportTemplate(*document, templatePath)) {
-        for (const ReportField& field : fields)
-            setReportField(*document, field.line, field.column, field.text);
-    }
+    fillQuickReport(*document, templatePath, fields);
     const QPointer<QTextDocument> previous = view->document();
     const bool handedIn = previous->parent() == view;
     view->setDocument(document);

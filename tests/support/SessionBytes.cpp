@@ -1,4 +1,4 @@
-#include "SessionBytes.h"
+#include "tests/support/SessionBytes.h"
 
 #include <limits>
 

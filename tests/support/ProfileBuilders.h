@@ -12,8 +12,9 @@
 #include <optional>
 #include <ostream>
 
-// Small builders for the engine tests: entries and accounts from the few
-// fields a case cares about, and the times the cases run at.
+// Small builders for tests of the engine and the command line: entries and
+// accounts from the few fields a case cares about, and the times the cases
+// run at.
 namespace cashvane::test {
 
 struct Date {

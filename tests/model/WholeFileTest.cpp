@@ -1,0 +1,105 @@
+#include "model/WholeFile.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sys/stat.h>
+
+namespace cashvane {
+
+void PrintTo(ReadProblem problem, std::ostream* out)
+{
+    *out << "ReadProblem " << static_cast<int>(problem);
+}
+
+namespace {
+
+constexpr qint64 kLimit = 16;
+
+// What is at the path a case reads, made in a fresh folder.
+using Make = QString (*)(const QDir& folder);
+
+QString regularFile(const QDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath("file");
+    test::writeBytes(path, bytes);
+    return path;
+}
+
+struct ReadCase {
+    const char* name;
+    Make make;
+    FileKinds kinds;
+    ReadProblem problem;
+    QByteArray bytes; // read, when there is no problem
+    qint64 sizeBeforeReading; // for TooLarge: -1 when only the reading found it
+};
+
+const ReadCase kCases[] = {
+    { "AtTheLimit", [](const QDir& f) { return regularFile(f, QByteArray(kLimit, 'x')); },
+        FileKinds::RegularOnly, ReadProblem::None, QByteArray(kLimit, 'x'), -1 },
+    { "Empty", [](const QDir& f) { return regularFile(f, {}); }, FileKinds::RegularOnly,
+        ReadProblem::None, {}, -1 },
+    { "OneByteOverTheLimit",
+        [](const QDir& f) { return regularFile(f, QByteArray(kLimit + 1, 'x')); },
+        FileKinds::RegularOnly, ReadProblem::TooLarge, {}, kLimit + 1 },
+    { "Missing", [](const QDir& f) { return f.filePath("absent"); }, FileKinds::RegularOnly,
+        ReadProblem::Missing, {}, -1 },
+    { "LinkToNothing",
+        [](const QDir& f) {
+            QFile::link(f.filePath("absent"), f.filePath("link"));
+            return f.filePath("link");
+        },
+        FileKinds::RegularOnly, ReadProblem::BrokenLink, {}, -1 },
+    { "Folder",
+        [](const QDir& f) {
+            f.mkdir("folder");
+            return f.filePath("folder");
+        },
+        FileKinds::RegularOnly, ReadProblem::Folder, {}, -1 },
+    { "FolderWhenAnyKindIsRead",
+        [](const QDir& f) {
+            f.mkdir("folder");
+            return f.filePath("folder");
+        },
+        FileKinds::Any, ReadProblem::Unreadable, {}, -1 },
+    // Opening a pipe with no writer would block: it must be refused unopened.
+    { "Pipe",
+        [](const QDir& f) {
+            mkfifo(f.filePath("pipe").toLocal8Bit().constData(), 0600);
+            return f.filePath("pipe");
+        },
+        FileKinds::RegularOnly, ReadProblem::NotRegular, {}, -1 },
+    { "EndlessDeviceWhenAnyKindIsRead", [](const QDir&) { return QStringLiteral("/dev/zero"); },
+        FileKinds::Any, ReadProblem::TooLarge, {}, -1 },
+};
+
+class ReadWholeFile : public testing::TestWithParam<ReadCase> { };
+
+TEST_P(ReadWholeFile, ReadsTheBytesOrSaysWhyNot)
+{
+    const ReadCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const WholeFileRead read = readWholeFile(c.make(QDir(dir.path())), kLimit, c.kinds);
+    EXPECT_EQ(read.problem, c.problem);
+    EXPECT_EQ(read.bytes, c.bytes);
+    if (c.problem == ReadProblem::TooLarge) {
+        EXPECT_EQ(read.size, c.sizeBeforeReading);
+    }
+    const bool systemSaysWhy = c.problem == ReadProblem::Missing
+        || c.problem == ReadProblem::BrokenLink || c.problem == ReadProblem::Unreadable;
+    EXPECT_EQ(!read.reason.isEmpty(), systemSaysWhy) << read.reason.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadWholeFile, testing::ValuesIn(kCases), test::CaseName());
+
+} // namespace
+} // namespace cashvane
