@@ -23,7 +23,7 @@ struct ParsedArguments {
     QString reason; // what is wrong with the words otherwise
 };
 
-ParsedArguments parseArguments(const QStringList& words, const std::set<QString>& optionNames,
-                               int positionalCount);
+ParsedArguments parseArguments(
+    const QStringList& words, const std::set<QString>& optionNames, int positionalCount);
 
 } // namespace cashvane::cli

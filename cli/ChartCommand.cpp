@@ -16,7 +16,8 @@ int drawChart(const QStringList& words)
 {
     const QString command = QStringLiteral("chart");
     const QString usage = QStringLiteral("usage: chart FILE.cfp -o OUT.png [--seed N]");
-    const ParsedArguments parsed = parseArguments(words, {QStringLiteral("-o"), QStringLiteral("--seed")}, 1);
+    const ParsedArguments parsed
+        = parseArguments(words, { QStringLiteral("-o"), QStringLiteral("--seed") }, 1);
     if (!parsed.arguments)
         return fail(QStringLiteral("chart: %1; %2").arg(parsed.reason, usage));
     const std::optional<QString> out = parsed.arguments->option(QStringLiteral("-o"));

@@ -14,6 +14,6 @@
 namespace cashvane::cli {
 
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, float>;
+    std::int64_t, std::uint64_t, float>;
 
 } // namespace cashvane::cli

@@ -24,7 +24,7 @@ private:
     char name_[13] = "cashvane-cli";
     char platformOption_[10] = "-platform";
     char platform_[10] = "offscreen";
-    char* arguments_[4] = {name_, platformOption_, platform_, nullptr};
+    char* arguments_[4] = { name_, platformOption_, platform_, nullptr };
     int argumentCount_ = 3;
     QGuiApplication application_;
 };

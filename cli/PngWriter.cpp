@@ -45,7 +45,7 @@ bool encodeRows(png_structp png, png_infop info, const RgbRows& rows)
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_IHDR(png, info, rows.width, rows.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (png_uint_32 y = 0; y < rows.height; ++y)
         png_write_row(png, rows.first + static_cast<qsizetype>(y) * rows.bytesPerLine);
@@ -60,10 +60,11 @@ std::optional<QByteArray> encodePng(const QImage& picture)
     if (picture.isNull())
         return std::nullopt;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    const RgbRows rows{rgb.constBits(), rgb.bytesPerLine(), static_cast<png_uint_32>(rgb.width()),
-                       static_cast<png_uint_32>(rgb.height())};
+    const RgbRows rows { rgb.constBits(), rgb.bytesPerLine(), static_cast<png_uint_32>(rgb.width()),
+        static_cast<png_uint_32>(rgb.height()) };
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopEncoding, ignoreWarning);
+    png_structp png
+        = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopEncoding, ignoreWarning);
     if (png == nullptr)
         return std::nullopt;
     png_infop info = png_create_info_struct(png);
@@ -80,10 +81,10 @@ PngWriteResult writePng(const QImage& picture, const QString& path)
 {
     const std::optional<QByteArray> bytes = encodePng(picture);
     if (!bytes)
-        return {false, QStringLiteral("cannot encode the picture for \"%1\" as PNG").arg(path)};
+        return { false, QStringLiteral("cannot encode the picture for \"%1\" as PNG").arg(path) };
     const WholeFileWrite written = writeWholeFile(path, *bytes);
     if (!written.ok())
-        return {false, QStringLiteral("cannot write \"%1\": %2").arg(path, written.reason)};
+        return { false, QStringLiteral("cannot write \"%1\": %2").arg(path, written.reason) };
     return {};
 }
 

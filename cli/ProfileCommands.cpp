@@ -55,7 +55,8 @@ int importProfile(const QStringList& words)
 {
     const ParsedArguments parsed = parseArguments(words, {}, 2);
     if (!parsed.arguments)
-        return fail(QStringLiteral("import: %1; usage: import PROFILE.json OUT.cfp").arg(parsed.reason));
+        return fail(
+            QStringLiteral("import: %1; usage: import PROFILE.json OUT.cfp").arg(parsed.reason));
     const QString& jsonPath = parsed.arguments->positional[0];
     const std::optional<Json> json = readJsonFile(jsonPath);
     if (!json)

@@ -16,7 +16,10 @@ namespace cashvane::cli {
 
 namespace {
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 Json amountToJson(float value)
 {
@@ -134,7 +137,8 @@ public:
             fail(where(key), "is not a text");
         const auto& text = value->get_ref<const std::string&>();
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
-            fail(where(key), "holds a line break or a NUL character, which no text of a profile can hold");
+            fail(where(key),
+                "holds a line break or a NUL character, which no text of a profile can hold");
         return decodeUtf8(text);
     }
 
@@ -146,7 +150,8 @@ public:
         if (!value->is_number_integer())
             fail(where(key), "is not a whole number");
         const bool fits = value->is_number_unsigned()
-            ? value->get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+            ? value->get<std::uint64_t>()
+                <= std::uint64_t { std::numeric_limits<std::int32_t>::max() }
             : std::in_range<std::int32_t>(value->get<std::int64_t>());
         if (!fits)
             fail(where(key), "does not fit in 32 bits");
@@ -183,8 +188,9 @@ public:
         if (!value->is_array())
             fail(where(key), "is not a list");
         if (value->size() > limit)
-            fail(where(key), "holds " + std::to_string(value->size()) + " items; it can hold at most "
-                                 + std::to_string(limit));
+            fail(where(key),
+                "holds " + std::to_string(value->size()) + " items; it can hold at most "
+                    + std::to_string(limit));
         std::vector<const Json*> items;
         for (const Json& item : *value)
             items.push_back(&item);
@@ -236,8 +242,8 @@ Record recordFromJson(
 
 HistoryEntry historyEntryFromJson(const Json& json, const std::string& place)
 {
-    const ObjectReader in(json, place, {"dateText", "actionText"});
-    return {in.text("dateText"), in.text("actionText")};
+    const ObjectReader in(json, place, { "dateText", "actionText" });
+    return { in.text("dateText"), in.text("actionText") };
 }
 
 template <typename Record, std::size_t N>
@@ -257,7 +263,8 @@ Json profileToJson(const Profile& profile)
     Json history = Json::array();
     for (int k = 1; k <= HistoryLog::kEntries; ++k) {
         const HistoryEntry& entry = profile.history.entry(k);
-        history.push_back({{"dateText", utf8(entry.dateText)}, {"actionText", utf8(entry.actionText)}});
+        history.push_back(
+            { { "dateText", utf8(entry.dateText) }, { "actionText", utf8(entry.actionText) } });
     }
     return {
         { "profileName", utf8(profile.profileName) },
@@ -271,7 +278,8 @@ Json profileToJson(const Profile& profile)
 ProfileFromJson profileFromJson(const Json& json)
 {
     try {
-        const ObjectReader root(json, "", {"profileName", "incomes", "expenses", "accounts", "history"});
+        const ObjectReader root(
+            json, "", { "profileName", "incomes", "expenses", "accounts", "history" });
         Profile profile;
         profile.profileName = root.text("profileName");
         readList(root, "incomes", profile.incomes, kEntryJsonFields);
@@ -279,12 +287,12 @@ ProfileFromJson profileFromJson(const Json& json)
         readList(root, "accounts", profile.accounts, kAccountFields);
         const auto history = root.array("history", HistoryLog::kEntries);
         for (std::size_t i = 0; i < history.size(); ++i) {
-            profile.history.entry(static_cast<int>(i) + 1) =
-                historyEntryFromJson(*history[i], "history[" + std::to_string(i) + "]");
+            profile.history.entry(static_cast<int>(i) + 1)
+                = historyEntryFromJson(*history[i], "history[" + std::to_string(i) + "]");
         }
-        return {std::move(profile), {}};
+        return { std::move(profile), {} };
     } catch (const InvalidJson& error) {
-        return {std::nullopt, QString::fromStdString(error.what())};
+        return { std::nullopt, QString::fromStdString(error.what()) };
     }
 }
 

@@ -16,7 +16,7 @@ Json profileToJson(const Profile& profile);
 
 struct ProfileFromJson {
     std::optional<Profile> profile; // set when the JSON made a profile
-    QString reason;                 // where and why it did not otherwise
+    QString reason; // where and why it did not otherwise
 };
 
 // Missing keys read as empty texts and zeros. Refused: a key the profile does

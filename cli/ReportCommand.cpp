@@ -4,10 +4,10 @@
 #include "OpenSessionFile.h"
 #include "Output.h"
 #include "PassOptions.h"
-#include "model/ProgramDir.h"
 #include "engine/Recalculate.h"
 #include "engine/report/QuickReport.h"
 #include "engine/report/ReportExport.h"
+#include "model/ProgramDir.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>
@@ -28,7 +28,8 @@ bool asksForPdf(const QString& out)
 int writeReport(const QStringList& words)
 {
     const QString usage = QStringLiteral("usage: report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]");
-    const ParsedArguments parsed = parseArguments(words, {QStringLiteral("-o"), QStringLiteral("--now")}, 1);
+    const ParsedArguments parsed
+        = parseArguments(words, { QStringLiteral("-o"), QStringLiteral("--now") }, 1);
     if (!parsed.arguments)
         return fail(QStringLiteral("report: %1; %2").arg(parsed.reason, usage));
     const std::optional<QString> out = parsed.arguments->option(QStringLiteral("-o"));

@@ -9,33 +9,33 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: cashvane-cli COMMAND ...\n"
-    "\n"
-    "  export FILE.cfp                      the profile as JSON on standard output\n"
-    "  import PROFILE.json OUT.cfp          write a session file from profile JSON\n"
-    "  views FILE.cfp [--now T] [--seed N]  everything the recalculation shows, as JSON\n"
-    "  projection FILE.cfp [--now T] [--weeks N] [--format csv|json] [-o OUT]\n"
-    "                                       the weekly cashflow projection, CSV by default\n"
-    "  report FILE.cfp -o OUT.rtf [--now T] the quick report as an RTF file, or as a PDF\n"
-    "                                       when OUT ends in .pdf\n"
-    "  chart FILE.cfp -o OUT.png [--seed N] the 300 x 220 expenses chart as PNG\n"
-    "\n"
-    "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
-    "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
-    "on success, 2 with one line on standard error otherwise.\n";
+constexpr std::string_view kUsage
+    = "Usage: cashvane-cli COMMAND ...\n"
+      "\n"
+      "  export FILE.cfp                      the profile as JSON on standard output\n"
+      "  import PROFILE.json OUT.cfp          write a session file from profile JSON\n"
+      "  views FILE.cfp [--now T] [--seed N]  everything the recalculation shows, as JSON\n"
+      "  projection FILE.cfp [--now T] [--weeks N] [--format csv|json] [-o OUT]\n"
+      "                                       the weekly cashflow projection, CSV by default\n"
+      "  report FILE.cfp -o OUT.rtf [--now T] the quick report as an RTF file, or as a PDF\n"
+      "                                       when OUT ends in .pdf\n"
+      "  chart FILE.cfp -o OUT.png [--seed N] the 300 x 220 expenses chart as PNG\n"
+      "\n"
+      "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
+      "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
+      "on success, 2 with one line on standard error otherwise.\n";
 
 using Command = int (*)(const QStringList& words);
 
 const std::map<QString, Command>& commands()
 {
     static const std::map<QString, Command> table = {
-        {QStringLiteral("export"), cashvane::cli::exportProfile},
-        {QStringLiteral("import"), cashvane::cli::importProfile},
-        {QStringLiteral("views"), cashvane::cli::showViews},
-        {QStringLiteral("projection"), cashvane::cli::showProjection},
-        {QStringLiteral("report"), cashvane::cli::writeReport},
-        {QStringLiteral("chart"), cashvane::cli::drawChart},
+        { QStringLiteral("export"), cashvane::cli::exportProfile },
+        { QStringLiteral("import"), cashvane::cli::importProfile },
+        { QStringLiteral("views"), cashvane::cli::showViews },
+        { QStringLiteral("projection"), cashvane::cli::showProjection },
+        { QStringLiteral("report"), cashvane::cli::writeReport },
+        { QStringLiteral("chart"), cashvane::cli::drawChart },
     };
     return table;
 }
@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
     }
     const auto command = commands().find(words[0]);
     if (command == commands().end())
-        return cashvane::cli::fail(QStringLiteral("unknown command \"%1\"; see cashvane-cli --help").arg(words[0]));
+        return cashvane::cli::fail(
+            QStringLiteral("unknown command \"%1\"; see cashvane-cli --help").arg(words[0]));
     return command->second(words.mid(1));
 }

@@ -23,8 +23,8 @@ QString ordinalSuffix(QStringView twoDigitDay)
 QString dateLabelText(CalendarTime t)
 {
     const QString day = maskedDate(u"%dd", t);
-    return monthNames()[dateOf(t).month - 1] + u' ' + day + ordinalSuffix(day)
-        + u' ' + maskedDate(u"%yyyy", t);
+    return monthNames()[dateOf(t).month - 1] + u' ' + day + ordinalSuffix(day) + u' '
+        + maskedDate(u"%yyyy", t);
 }
 
 } // namespace cashvane

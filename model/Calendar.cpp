@@ -15,7 +15,7 @@ bool isLeapYear(std::int64_t year)
 
 int daysInMonth(std::int64_t year, int month)
 {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDays[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
@@ -45,14 +45,14 @@ CalendarDate civilFromDays(std::int64_t days)
     days += 719'468;
     const std::int64_t era = floorDiv(days, 146'097);
     const std::int64_t dayOfEra = days - era * 146'097;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const std::int64_t yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
     const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
     const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
     const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return {static_cast<int>(year), month, day};
+    return { static_cast<int>(year), month, day };
 }
 
 QString twoDigits(int value)
@@ -81,8 +81,8 @@ CalendarTime now()
     const QDateTime local = QDateTime::currentDateTime();
     const QDate date = local.date();
     const QTime time = local.time();
-    return calendarTime(date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                        time.second());
+    return calendarTime(
+        date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
 }
 
 int dayOfWeek(CalendarTime t)

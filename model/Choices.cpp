@@ -5,9 +5,13 @@ namespace cashvane {
 const QStringList& incomeCategories()
 {
     static const QStringList list = {
-        QStringLiteral("Wages / Salary"), QStringLiteral("Business Income"),
-        QStringLiteral("Interest Received"), QStringLiteral("Dividends"),
-        QStringLiteral("Pension"), QStringLiteral("Benefits"), QStringLiteral("Other.."),
+        QStringLiteral("Wages / Salary"),
+        QStringLiteral("Business Income"),
+        QStringLiteral("Interest Received"),
+        QStringLiteral("Dividends"),
+        QStringLiteral("Pension"),
+        QStringLiteral("Benefits"),
+        QStringLiteral("Other.."),
     };
     return list;
 }
@@ -15,10 +19,15 @@ const QStringList& incomeCategories()
 const QStringList& expenseCategories()
 {
     static const QStringList list = {
-        QStringLiteral("Rent/Mortgage"), QStringLiteral("Utility Bill"),
-        QStringLiteral("Food/Shopping"), QStringLiteral("Personal Drawings"),
-        QStringLiteral("Business Costs"), QStringLiteral("Insurance"),
-        QStringLiteral("Vehicle"), QStringLiteral("Taxes"), QStringLiteral("Other.."),
+        QStringLiteral("Rent/Mortgage"),
+        QStringLiteral("Utility Bill"),
+        QStringLiteral("Food/Shopping"),
+        QStringLiteral("Personal Drawings"),
+        QStringLiteral("Business Costs"),
+        QStringLiteral("Insurance"),
+        QStringLiteral("Vehicle"),
+        QStringLiteral("Taxes"),
+        QStringLiteral("Other.."),
     };
     return list;
 }
@@ -26,9 +35,12 @@ const QStringList& expenseCategories()
 const QStringList& accountTypes()
 {
     static const QStringList list = {
-        QStringLiteral("Basic Account"), QStringLiteral("Current Account"),
-        QStringLiteral("Savings Account"), QStringLiteral("Business Account"),
-        QStringLiteral("Post-Office Account"), QStringLiteral("Online Bank"),
+        QStringLiteral("Basic Account"),
+        QStringLiteral("Current Account"),
+        QStringLiteral("Savings Account"),
+        QStringLiteral("Business Account"),
+        QStringLiteral("Post-Office Account"),
+        QStringLiteral("Online Bank"),
         QStringLiteral("Other.."),
     };
     return list;
@@ -37,10 +49,18 @@ const QStringList& accountTypes()
 const QStringList& monthNames()
 {
     static const QStringList list = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
-        QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+        QStringLiteral("January"),
+        QStringLiteral("February"),
+        QStringLiteral("March"),
+        QStringLiteral("April"),
+        QStringLiteral("May"),
+        QStringLiteral("June"),
+        QStringLiteral("July"),
+        QStringLiteral("August"),
+        QStringLiteral("September"),
+        QStringLiteral("October"),
+        QStringLiteral("November"),
+        QStringLiteral("December"),
     };
     return list;
 }
@@ -48,12 +68,12 @@ const QStringList& monthNames()
 const std::vector<FrequencyChoice>& frequencyChoices()
 {
     static const std::vector<FrequencyChoice> list = {
-        {QStringLiteral("One-Off Payment"), FrequencyCode::OneOff},
-        {QStringLiteral("Daily"), FrequencyCode::Daily},
-        {QStringLiteral("Weekly"), FrequencyCode::Weekly},
-        {QStringLiteral("Fortnightly"), FrequencyCode::Fortnightly},
-        {QStringLiteral("Monthly"), FrequencyCode::Monthly},
-        {QStringLiteral("Yearly"), FrequencyCode::Yearly},
+        { QStringLiteral("One-Off Payment"), FrequencyCode::OneOff },
+        { QStringLiteral("Daily"), FrequencyCode::Daily },
+        { QStringLiteral("Weekly"), FrequencyCode::Weekly },
+        { QStringLiteral("Fortnightly"), FrequencyCode::Fortnightly },
+        { QStringLiteral("Monthly"), FrequencyCode::Monthly },
+        { QStringLiteral("Yearly"), FrequencyCode::Yearly },
     };
     return list;
 }

@@ -8,7 +8,7 @@ namespace cashvane {
 void HistoryLog::logAction(const QString& actionText, CalendarTime now)
 {
     std::shift_right(entries_.begin(), entries_.end(), 1);
-    entries_.front() = {maskedDate(kDateMask, now), actionText};
+    entries_.front() = { maskedDate(kDateMask, now), actionText };
 }
 
 void HistoryLog::clearHistory()

@@ -19,14 +19,17 @@ QString moneyText(float x)
     // precision writes exactly what printf's "%.2f" writes, without the
     // locale and format parsing that make printf the pass's slowest step.
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
-                                       std::chars_format::fixed, 2);
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, static_cast<double>(x), std::chars_format::fixed, 2);
     return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool isBlank(QChar c)
 {

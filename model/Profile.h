@@ -15,7 +15,7 @@ namespace cashvane {
 
 struct Profile {
     QString profileName;
-    QString sessionPath;      // empty while the profile is bound to no file
+    QString sessionPath; // empty while the profile is bound to no file
     bool profileSaved = true; // false after any change to the records
     RecordList<IncomeSource> incomes;
     RecordList<Expense> expenses;

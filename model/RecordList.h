@@ -9,8 +9,7 @@
 // are always the live ones. The list does not know what its records mean.
 namespace cashvane {
 
-template <typename Record>
-class RecordList {
+template <typename Record> class RecordList {
 public:
     static constexpr int kCapacity = 100;
 

@@ -11,11 +11,10 @@ bool sameAmount(float a, float b)
 
 bool RecurringEntry::operator==(const RecurringEntry& other) const
 {
-    return title == other.title && useCustom == other.useCustom
-        && customTitle == other.customTitle && frequency == other.frequency
-        && startDay == other.startDay && startMonth == other.startMonth
-        && startYear == other.startYear && endDay == other.endDay && endMonth == other.endMonth
-        && endYear == other.endYear && noEndDate == other.noEndDate
+    return title == other.title && useCustom == other.useCustom && customTitle == other.customTitle
+        && frequency == other.frequency && startDay == other.startDay
+        && startMonth == other.startMonth && startYear == other.startYear && endDay == other.endDay
+        && endMonth == other.endMonth && endYear == other.endYear && noEndDate == other.noEndDate
         && bankIndex == other.bankIndex && paidInCash == other.paidInCash
         && sameAmount(amount, other.amount);
 }

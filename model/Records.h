@@ -28,9 +28,9 @@ bool sameAmount(float a, float b);
 
 // An income source or an expense.
 struct RecurringEntry {
-    QString title;        // the category text chosen in the dialog
+    QString title; // the category text chosen in the dialog
     std::int32_t useCustom = 0;
-    QString customTitle;  // kept even while useCustom is 0
+    QString customTitle; // kept even while useCustom is 0
     FrequencyCode frequency = FrequencyCode::Daily;
     std::int32_t startDay = 0;
     std::int32_t startMonth = 0;
@@ -38,8 +38,8 @@ struct RecurringEntry {
     std::int32_t endDay = 0;
     std::int32_t endMonth = 0;
     std::int32_t endYear = 0;
-    std::int32_t noEndDate = 0;  // the end date fields are stored all the same
-    std::int32_t bankIndex = 0;  // 1 to bankCount links an account; anything else none
+    std::int32_t noEndDate = 0; // the end date fields are stored all the same
+    std::int32_t bankIndex = 0; // 1 to bankCount links an account; anything else none
     std::int32_t paidInCash = 0; // 1 takes the entry out of every account
     float amount = 0.0f;
 
@@ -51,7 +51,7 @@ using Expense = RecurringEntry;
 
 struct BankAccount {
     QString accountName;
-    std::int32_t accountType = 0;  // position in accountTypes()
+    std::int32_t accountType = 0; // position in accountTypes()
     QString bankName;
     float balance = 0.0f;
     float overdraftLimit = 0.0f;

@@ -11,7 +11,7 @@ namespace {
 
 SessionResult failure(const QString& path, const QString& reason)
 {
-    return {false, path, reason};
+    return { false, path, reason };
 }
 
 QString refusal(const WholeFileRead& file)
@@ -58,7 +58,7 @@ QString SessionResult::message() const
 
 void resetProfile(Profile& profile)
 {
-    profile = Profile{};
+    profile = Profile {};
 }
 
 SessionResult loadSession(Profile& profile, const QString& path)
@@ -68,7 +68,7 @@ SessionResult loadSession(Profile& profile, const QString& path)
     if (file.problem == ReadProblem::Missing) {
         resetProfile(profile);
         profile.sessionPath = filePath;
-        return {true, filePath, {}};
+        return { true, filePath, {} };
     }
     if (!file.ok())
         return failure(filePath, refusal(file));
@@ -79,7 +79,7 @@ SessionResult loadSession(Profile& profile, const QString& path)
     profile = std::move(*read.profile);
     profile.sessionPath = filePath;
     profile.profileSaved = true;
-    return {true, filePath, {}};
+    return { true, filePath, {} };
 }
 
 SessionResult saveSession(Profile& profile, const QString& path)
@@ -90,7 +90,7 @@ SessionResult saveSession(Profile& profile, const QString& path)
         return failure(filePath, written.reason);
     profile.sessionPath = filePath;
     profile.profileSaved = true;
-    return {true, filePath, {}};
+    return { true, filePath, {} };
 }
 
 } // namespace cashvane

@@ -17,7 +17,7 @@ QString sessionFilePath(const QString& given, const QString& sessionPath);
 
 struct SessionResult {
     bool ok = true;
-    QString path;   // the file the operation used, after the path rule
+    QString path; // the file the operation used, after the path rule
     QString reason; // why it failed, in words a user can act on
 
     // For a failure, one sentence naming the file and the reason, for a

@@ -15,7 +15,10 @@ using namespace session;
 
 class FieldReader {
 public:
-    explicit FieldReader(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit FieldReader(QByteArrayView bytes)
+        : bytes_(bytes)
+    {
+    }
 
     // A text ends at CR, LF, NUL or the end of the bytes. The byte after a CR
     // is taken into the line end only when it is an LF, so CR LF, a lone LF and
@@ -52,7 +55,7 @@ private:
     {
         std::uint32_t value = 0;
         for (int i = 0; i < kNumberBytes && position_ < bytes_.size(); ++i, ++position_)
-            value |= std::uint32_t{static_cast<unsigned char>(bytes_[position_])} << (8 * i);
+            value |= std::uint32_t { static_cast<unsigned char>(bytes_[position_]) } << (8 * i);
         return value;
     }
 
@@ -90,14 +93,14 @@ SessionReadResult readSession(QByteArrayView bytes)
     const std::int32_t expenseCount = in.integer();
     const std::int32_t bankCount = in.integer();
 
-    const std::array<std::pair<std::int32_t, const char*>, 3> counts = {{
-        {incomeCount, "income sources"},
-        {expenseCount, "expenses"},
-        {bankCount, "bank accounts"},
-    }};
+    const std::array<std::pair<std::int32_t, const char*>, 3> counts = { {
+        { incomeCount, "income sources" },
+        { expenseCount, "expenses" },
+        { bankCount, "bank accounts" },
+    } };
     for (const auto& [count, what] : counts) {
         if (count < 0 || count > kMaxRecordsPerList)
-            return {std::nullopt, countOutOfRange(count, what)};
+            return { std::nullopt, countOutOfRange(count, what) };
     }
 
     readList(in, incomeCount, profile.incomes, kEntryFields);
@@ -108,7 +111,7 @@ SessionReadResult readSession(QByteArrayView bytes)
         entry.dateText = in.text();
         entry.actionText = in.text();
     }
-    return {std::move(profile), {}};
+    return { std::move(profile), {} };
 }
 
 } // namespace cashvane

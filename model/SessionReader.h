@@ -18,7 +18,7 @@ namespace cashvane {
 
 struct SessionReadResult {
     std::optional<Profile> profile; // set when the bytes were read
-    QString reason;                 // why they were refused otherwise
+    QString reason; // why they were refused otherwise
 };
 
 // The profile's sessionPath is left empty and profileSaved true.

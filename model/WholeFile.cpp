@@ -12,11 +12,11 @@ WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes)
     // count write() returns: through Qt's buffer, a flush that fell short can
     // still let commit() report success over a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {WriteOutcome::NotCreated, file.errorString()};
+        return { WriteOutcome::NotCreated, file.errorString() };
     if (file.write(bytes) != bytes.size())
-        return {WriteOutcome::NotWritten, QStringLiteral("the disk took only part of the file")};
+        return { WriteOutcome::NotWritten, QStringLiteral("the disk took only part of the file") };
     if (!file.commit())
-        return {WriteOutcome::NotWritten, file.errorString()};
+        return { WriteOutcome::NotWritten, file.errorString() };
     return {};
 }
 

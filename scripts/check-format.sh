@@ -2,9 +2,11 @@
 # Checks every tracked C++ file against .clang-format with Debian 12's
 # clang-format, changing nothing. Prints each file that differs and exits
 # non-zero if any does.
+#
+#   check-format.sh [REPOSITORY]    (default: the one this script is in)
 set -euo pipefail
 
-cd "$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
+cd "$(git -C "${1:-$(dirname "$0")}" rev-parse --show-toplevel)"
 
 if ! command -v clang-format >/dev/null; then
     echo "check-format: clang-format is not installed (apt-get install clang-format)" >&2

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config                 # build
+    clang-format git                                 # the layout check
     qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
     nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev
     fonts-liberation fontconfig libfontconfig-dev    # "Arial" for the chart; font set-up at start

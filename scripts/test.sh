@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
+# Every C++ file as .clang-format lays it out, before anything is built.
+scripts/check-format.sh
 scripts/build.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -103,7 +103,8 @@ void Program::openSessionFile(const QString& path)
 
 void Program::recalculate()
 {
-    const RecalculationResult result = cashvane::recalculate(profile_, clock_(), startTime_, *random_);
+    const RecalculationResult result
+        = cashvane::recalculate(profile_, clock_(), startTime_, *random_);
     showResult(window_, result, reportTemplatePath(folders_.programDir));
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/TextCodec.h"
 
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,9 +14,9 @@ namespace {
 
 // Qt's options, as QGuiApplication and QApplication read them, with one or
 // two leading dashes. The first kind takes the next argument as its value.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = { "platform",
-    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-    "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name" };
+constexpr std::array<std::string_view, 15> kQtOptionsWithValue = { "platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle", "title",
+    "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name" };
 constexpr std::array<std::string_view, 6> kQtFlags
     = { "reverse", "widgetcount", "nograb", "dograb", "sync", "qmljsdebugger" };
 
@@ -48,7 +47,7 @@ StartRequest startWith(const QByteArray& argument)
     if (name.toUtf8() != argument) {
         return refuse(QStringLiteral("the file name \"%1\" is not valid UTF-8, which the program "
                                      "cannot keep as it is")
-                .arg(name));
+                          .arg(name));
     }
     return { StartRequest::Action::Start, QFileInfo(name).absoluteFilePath(), {} };
 }
@@ -75,8 +74,8 @@ StartRequest parseStartArguments(const std::vector<QByteArray>& arguments)
             if (!argument.contains('=') && ++i == arguments.size())
                 return refuse(QStringLiteral("the option %1 needs a value").arg(argument));
         } else if (!isOneOf(optionName(argument), kQtFlags)) {
-            return refuse(QStringLiteral("unknown option %1; see cashvane --help")
-                              .arg(decodeUtf8(argument)));
+            return refuse(
+                QStringLiteral("unknown option %1; see cashvane --help").arg(decodeUtf8(argument)));
         }
     }
     if (files.size() > 1)

@@ -23,7 +23,8 @@ constexpr int kBadArguments = 2;
 int print(std::FILE* stream, const QString& text, int status)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream)
+    const bool written
+        = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream)
             == static_cast<std::size_t>(bytes.size())
         && std::fflush(stream) == 0;
     return written ? status : kBadArguments;

@@ -20,8 +20,8 @@ cashvane::ChartSlices fullChart()
     cashvane::ChartSlices slices;
     for (int k = 1; k <= 100; ++k) {
         const int amount = k % 7 == 0 ? 900 + 13 * k : 5 + (k * 37) % 240;
-        slices.push_back({amount, QStringLiteral("Expense %1 (%2.00)").arg(k).arg(amount),
-                          QColor(88 + (k * 53) % 168, 88 + (k * 97) % 168, 88 + (k * 31) % 168)});
+        slices.push_back({ amount, QStringLiteral("Expense %1 (%2.00)").arg(k).arg(amount),
+            QColor(88 + (k * 53) % 168, 88 + (k * 97) % 168, 88 + (k * 31) % 168) });
     }
     return slices;
 }
@@ -29,11 +29,12 @@ cashvane::ChartSlices fullChart()
 void drawIntoTheKeptPicture(benchmark::State& state)
 {
     const cashvane::ChartSlices slices = fullChart();
-    QImage picture(cashvane::kExpensesChartWidth, cashvane::kExpensesChartHeight, QImage::Format_RGB32);
+    QImage picture(
+        cashvane::kExpensesChartWidth, cashvane::kExpensesChartHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        cashvane::drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, cashvane::kExpensesChartWidth,
-                               cashvane::kExpensesChartHeight, cashvane::kExpensesChartScheme,
-                               QStringLiteral("Expenses Breakdown"));
+        cashvane::drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0,
+            cashvane::kExpensesChartWidth, cashvane::kExpensesChartHeight,
+            cashvane::kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
         benchmark::DoNotOptimize(picture.constBits());
     }
 }

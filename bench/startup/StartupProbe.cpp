@@ -51,8 +51,10 @@ std::string windowTitle(Display* display, Window window)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success && data) {
+    if (XGetWindowProperty(
+            display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
         title.assign(reinterpret_cast<const char*>(data), count);
         XFree(data);
         return title;
@@ -71,7 +73,10 @@ bool isViewable(Display* display, Window window)
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 } // namespace
 
@@ -120,7 +125,8 @@ int main(int argc, char* argv[])
             break;
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "startup-probe: the program ended before showing \"%s\"\n", title.c_str());
+            std::fprintf(
+                stderr, "startup-probe: the program ended before showing \"%s\"\n", title.c_str());
             return 1;
         }
         if (nowMs() > deadline) {
@@ -128,13 +134,14 @@ int main(int argc, char* argv[])
             kill(pid, SIGKILL);
             return 1;
         }
-        pollfd wait {ConnectionNumber(display), POLLIN, 0};
+        pollfd wait { ConnectionNumber(display), POLLIN, 0 };
         poll(&wait, 1, 100);
     }
 
     // Close through the close button, as a user would.
     const std::string id = std::to_string(found);
-    std::vector<char*> closeArgs {const_cast<char*>(closer), const_cast<char*>(id.c_str()), nullptr};
+    std::vector<char*> closeArgs { const_cast<char*>(closer), const_cast<char*>(id.c_str()),
+        nullptr };
     pid_t closerPid = 0;
     int closerStatus = 1;
     if (posix_spawn(&closerPid, closer, nullptr, nullptr, closeArgs.data(), environ) != 0
@@ -152,7 +159,8 @@ int main(int argc, char* argv[])
         if (ended == pid)
             break;
         if (nowMs() > closeDeadline) {
-            std::fprintf(stderr, "startup-probe: the program is still running 30 s after closing\n");
+            std::fprintf(
+                stderr, "startup-probe: the program is still running 30 s after closing\n");
             kill(pid, SIGKILL);
             return 1;
         }

@@ -60,7 +60,8 @@ int widestText(const QFont& font, const std::vector<QString>& texts)
     return widest;
 }
 
-void drawTexts(QImage& picture, const QFont& font, const QColor& colour, const std::vector<PlacedText>& texts)
+void drawTexts(
+    QImage& picture, const QFont& font, const QColor& colour, const std::vector<PlacedText>& texts)
 {
     QPainter painter(&picture);
     painter.setFont(font);

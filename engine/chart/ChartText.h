@@ -31,6 +31,7 @@ struct PlacedText {
 
 // Draws each text with its top-left corner where it is placed, with nothing
 // painted behind the letters.
-void drawTexts(QImage& picture, const QFont& font, const QColor& colour, const std::vector<PlacedText>& texts);
+void drawTexts(
+    QImage& picture, const QFont& font, const QColor& colour, const std::vector<PlacedText>& texts);
 
 } // namespace cashvane

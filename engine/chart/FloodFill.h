@@ -29,7 +29,10 @@ public:
     const std::vector<QPoint>& region() const { return found_; }
 
 private:
-    std::uint8_t& visit(QPoint p) { return visits_[static_cast<std::size_t>(p.y() * canvas_.width() + p.x())]; }
+    std::uint8_t& visit(QPoint p)
+    {
+        return visits_[static_cast<std::size_t>(p.y() * canvas_.width() + p.x())];
+    }
 
     const PixelCanvas& canvas_;
     // Stamped with the number of the fill that visited the pixel, so one

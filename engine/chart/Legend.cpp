@@ -10,13 +10,14 @@ namespace {
 
 constexpr int kRowPitch = 17; // a 12-pixel square and 5 pixels to the next
 constexpr int kSquare = 12;
-constexpr int kTextGap = 16;  // from the square's left edge to its label
+constexpr int kTextGap = 16; // from the square's left edge to its label
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 } // namespace
 
-LegendGeometry legendGeometry(int left, int top, int width, int height, int pieWidth, int widestLabel, int rows)
+LegendGeometry legendGeometry(
+    int left, int top, int width, int height, int pieWidth, int widestLabel, int rows)
 {
     // Worked example, the program's 300 × 220 chart with one row whose label
     // is 52 pixels wide: width = 52 + 12 = 64; the 105 pixels right of the
@@ -51,14 +52,14 @@ std::vector<PlacedText> legendLabels(const LegendGeometry& legend, const ChartSl
     labels.reserve(slices.size());
     int y = legend.y;
     for (const ChartSlice& slice : slices) {
-        labels.push_back({QPoint(legend.x + kTextGap, y - 1), slice.label});
+        labels.push_back({ QPoint(legend.x + kTextGap, y - 1), slice.label });
         y += kRowPitch;
     }
     return labels;
 }
 
-void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend, const ChartSlices& slices,
-                const QColor& textColour)
+void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend,
+    const ChartSlices& slices, const QColor& textColour)
 {
     const int x = legend.x;
     const int boxHeight = kRowPitch * legend.rows;

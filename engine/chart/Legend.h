@@ -14,15 +14,16 @@
 namespace cashvane {
 
 struct LegendGeometry {
-    int x = 0;     // left of the first square; the frame starts 5 pixels further left
-    int y = 0;     // top of the first square
+    int x = 0; // left of the first square; the frame starts 5 pixels further left
+    int y = 0; // top of the first square
     int width = 0; // the widest label plus 12
     int rows = 0;
 };
 
 // widestLabel is measured in the chart's title font, as the layout always has
 // been, though the labels are drawn in the smaller legend font.
-LegendGeometry legendGeometry(int left, int top, int width, int height, int pieWidth, int widestLabel, int rows);
+LegendGeometry legendGeometry(
+    int left, int top, int width, int height, int pieWidth, int widestLabel, int rows);
 
 // The widest label of the slices, in the title font.
 int widestLabel(const ChartSlices& slices);
@@ -30,7 +31,7 @@ int widestLabel(const ChartSlices& slices);
 // Where each slice's label goes, in the legend font: right of its square.
 std::vector<PlacedText> legendLabels(const LegendGeometry& legend, const ChartSlices& slices);
 
-void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend, const ChartSlices& slices,
-                const QColor& textColour);
+void drawLegend(QImage& picture, PixelCanvas& canvas, const LegendGeometry& legend,
+    const ChartSlices& slices, const QColor& textColour);
 
 } // namespace cashvane

@@ -22,11 +22,12 @@ constexpr int kStripePitch = 50;
 ChartSlices shownSlices(const ChartSlices& slices, int n)
 {
     if (n < 1)
-        return {ChartSlice{100, QStringLiteral("No Data"), QColor(198, 201, 206)}};
-    return {slices.begin(), slices.begin() + std::min<qsizetype>(n, std::ssize(slices))};
+        return { ChartSlice { 100, QStringLiteral("No Data"), QColor(198, 201, 206) } };
+    return { slices.begin(), slices.begin() + std::min<qsizetype>(n, std::ssize(slices)) };
 }
 
-void drawBackground(PixelCanvas& canvas, int left, int top, int width, int height, const ChartScheme& scheme)
+void drawBackground(
+    PixelCanvas& canvas, int left, int top, int width, int height, const ChartScheme& scheme)
 {
     canvas.fillRect(left, top, width, height, scheme.background.rgb());
     canvas.fillRect(left, top, kSideStrip, height, scheme.sideStrip.rgb());
@@ -35,18 +36,20 @@ void drawBackground(PixelCanvas& canvas, int left, int top, int width, int heigh
     // starts wherever its top is at most the height, even if it then runs
     // past the chart's bottom edge.
     for (int y = kStripeHeight; y <= height; y += kStripePitch)
-        canvas.fillRect(left + kSideStrip + 1, top + y, width - 2 * kSideStrip - 2, kStripeHeight, kStripe);
+        canvas.fillRect(
+            left + kSideStrip + 1, top + y, width - 2 * kSideStrip - 2, kStripeHeight, kStripe);
 }
 
 PlacedText titlePlace(int left, int top, int width, const QString& title)
 {
-    return {QPoint(left + (width - textWidth(chartTitleFont(), title)) / 2, top), title};
+    return { QPoint(left + (width - textWidth(chartTitleFont(), title)) / 2, top), title };
 }
 
-LegendGeometry legendOf(const ChartSlices& shown, const PieGeometry& pie, int left, int top, int width, int height)
+LegendGeometry legendOf(
+    const ChartSlices& shown, const PieGeometry& pie, int left, int top, int width, int height)
 {
-    return legendGeometry(left, top, width, height, pie.pieWidth, widestLabel(shown),
-                          static_cast<int>(shown.size()));
+    return legendGeometry(
+        left, top, width, height, pie.pieWidth, widestLabel(shown), static_cast<int>(shown.size()));
 }
 
 const QString kExpensesChartTitle = QStringLiteral("Expenses Breakdown");
@@ -56,7 +59,7 @@ const QString kExpensesChartTitle = QStringLiteral("Expenses Breakdown");
 void drawSliceOutline(PixelCanvas& canvas, const PieGeometry& pie, SliceAngles angles)
 {
     const auto reach = static_cast<float>(pie.radius + 1);
-    for (const float angle : {angles.start, angles.end}) {
+    for (const float angle : { angles.start, angles.end }) {
         const QPoint end = pointAt(pie.centre, reach, angle);
         canvas.drawLine(pie.centre.x(), pie.centre.y(), end.x(), end.y(), kBlack);
     }
@@ -79,26 +82,27 @@ void drawSlices(PixelCanvas& canvas, const PieGeometry& pie, const ChartSlices& 
 
 } // namespace
 
-void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, int top, int width, int height,
-                  const ChartScheme& scheme, const QString& title)
+void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, int top, int width,
+    int height, const ChartScheme& scheme, const QString& title)
 {
     PixelCanvas canvas(picture);
     const ChartSlices shown = shownSlices(slices, n);
     const PieGeometry pie = pieGeometry(left, top, width, height);
 
     drawBackground(canvas, left, top, width, height, scheme);
-    drawTexts(picture, chartTitleFont(), scheme.titleText, {titlePlace(left, top, width, title)});
+    drawTexts(picture, chartTitleFont(), scheme.titleText, { titlePlace(left, top, width, title) });
     drawSlices(canvas, pie, shown);
-    drawLegend(picture, canvas, legendOf(shown, pie, left, top, width, height), shown, scheme.legendText);
+    drawLegend(
+        picture, canvas, legendOf(shown, pie, left, top, width, height), shown, scheme.legendText);
 }
 
-ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width, int height,
-                                const QString& title)
+ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width,
+    int height, const QString& title)
 {
     const ChartSlices shown = shownSlices(slices, n);
     const PieGeometry pie = pieGeometry(left, top, width, height);
-    return {titlePlace(left, top, width, title),
-            legendLabels(legendOf(shown, pie, left, top, width, height), shown)};
+    return { titlePlace(left, top, width, title),
+        legendLabels(legendOf(shown, pie, left, top, width, height), shown) };
 }
 
 QImage drawExpensesChart(const ChartSlices& slices)
@@ -110,14 +114,14 @@ QImage drawExpensesChart(const ChartSlices& slices)
 
 void drawExpensesChart(QImage& picture, const ChartSlices& slices)
 {
-    drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
-                 kExpensesChartScheme, kExpensesChartTitle);
+    drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth,
+        kExpensesChartHeight, kExpensesChartScheme, kExpensesChartTitle);
 }
 
 ChartTextPlaces expensesChartTextPlaces(const ChartSlices& slices)
 {
-    return chartTextPlaces(slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
-                           kExpensesChartTitle);
+    return chartTextPlaces(slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth,
+        kExpensesChartHeight, kExpensesChartTitle);
 }
 
 } // namespace cashvane

@@ -19,8 +19,8 @@ namespace cashvane {
 // The picture is made 32-bit RGB if it is not already.
 // REQUIRES: width and height small enough that width × 65 and 17 × n do not
 // overflow an int.
-void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, int top, int width, int height,
-                  const ChartScheme& scheme, const QString& title);
+void drawPieChart(QImage& picture, const ChartSlices& slices, int n, int left, int top, int width,
+    int height, const ChartScheme& scheme, const QString& title);
 
 // Where drawPieChart puts its texts for the same arguments: the title in
 // chartTitleFont(), the legend's labels in chartLegendFont().
@@ -28,8 +28,8 @@ struct ChartTextPlaces {
     PlacedText title;
     std::vector<PlacedText> labels;
 };
-ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width, int height,
-                                const QString& title);
+ChartTextPlaces chartTextPlaces(const ChartSlices& slices, int n, int left, int top, int width,
+    int height, const QString& title);
 
 inline constexpr int kExpensesChartWidth = 300;
 inline constexpr int kExpensesChartHeight = 220;

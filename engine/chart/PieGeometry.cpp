@@ -38,9 +38,9 @@ std::vector<SliceAngles> sliceAngles(const ChartSlices& slices)
     float running = 0.0f;
     angles.reserve(slices.size());
     for (const ChartSlice& slice : slices) {
-        const float share = static_cast<float>(std::max(slice.value, 0)) * kFullTurn
-                            / static_cast<float>(total);
-        angles.push_back({running, running + share});
+        const float share
+            = static_cast<float>(std::max(slice.value, 0)) * kFullTurn / static_cast<float>(total);
+        angles.push_back({ running, running + share });
         running = angles.back().end;
     }
     return angles;
@@ -53,8 +53,8 @@ int toPixel(float v)
 
 QPoint pointAt(QPoint centre, float distance, float angle)
 {
-    return {toPixel(static_cast<float>(centre.x()) + distance * std::cos(angle)),
-            toPixel(static_cast<float>(centre.y()) + distance * std::sin(angle))};
+    return { toPixel(static_cast<float>(centre.x()) + distance * std::cos(angle)),
+        toPixel(static_cast<float>(centre.y()) + distance * std::sin(angle)) };
 }
 
 std::vector<QPoint> arcPixels(const PieGeometry& pie, SliceAngles angles)
@@ -86,8 +86,9 @@ SliceZone::SliceZone(const PieGeometry& pie, SliceAngles angles, double slack)
     : centre_(pie.centre)
     , reach_(pie.radius + slack)
     , slack_(slack)
-    , start_{std::cos(static_cast<double>(angles.start)), std::sin(static_cast<double>(angles.start))}
-    , end_{std::cos(static_cast<double>(angles.end)), std::sin(static_cast<double>(angles.end))}
+    , start_ { std::cos(static_cast<double>(angles.start)),
+        std::sin(static_cast<double>(angles.start)) }
+    , end_ { std::cos(static_cast<double>(angles.end)), std::sin(static_cast<double>(angles.end)) }
     , width_(static_cast<double>(angles.end) - static_cast<double>(angles.start))
 {
 }
@@ -98,7 +99,8 @@ bool SliceZone::contains(QPoint pixel) const
     const double dy = pixel.y() - centre_.y();
     if (dx * dx + dy * dy > reach_ * reach_)
         return false;
-    return withinAngles(dx, dy) || distanceToRay(dx, dy, start_) <= slack_ || distanceToRay(dx, dy, end_) <= slack_;
+    return withinAngles(dx, dy) || distanceToRay(dx, dy, start_) <= slack_
+        || distanceToRay(dx, dy, end_) <= slack_;
 }
 
 bool SliceZone::withinAngles(double dx, double dy) const

@@ -45,7 +45,10 @@ public:
     void drawLine(int x0, int y0, int x1, int y1, QRgb colour);
 
 private:
-    QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bytesPerLine_); }
+    QRgb* row(int y) const
+    {
+        return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bytesPerLine_);
+    }
 
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;

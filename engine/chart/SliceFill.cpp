@@ -19,7 +19,8 @@ SliceFill::SliceFill(PixelCanvas& canvas, const PieGeometry& pie)
     : canvas_(canvas)
     , pie_(pie)
     , flood_(canvas)
-    , painted_(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()), 0)
+    , painted_(
+          static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()), 0)
 {
 }
 

@@ -26,20 +26,21 @@ int blend(int dark, int light, int step)
 } // namespace
 
 SliceShading::SliceShading(const QColor& base)
-    : dark_{base.red(), base.green(), base.blue()}
-    , light_{lighter(base.red()), lighter(base.green()), lighter(base.blue())}
+    : dark_ { base.red(), base.green(), base.blue() }
+    , light_ { lighter(base.red()), lighter(base.green()), lighter(base.blue()) }
 {
 }
 
 QRgb SliceShading::at(int x, int y) const
 {
     const int step = std::clamp(x - y + kStepAtOrigin, 0, kSteps);
-    return qRgb(blend(dark_[0], light_[0], step), blend(dark_[1], light_[1], step), blend(dark_[2], light_[2], step));
+    return qRgb(blend(dark_[0], light_[0], step), blend(dark_[1], light_[1], step),
+        blend(dark_[2], light_[2], step));
 }
 
 QColor lightColour(const QColor& base)
 {
-    return {lighter(base.red()), lighter(base.green()), lighter(base.blue())};
+    return { lighter(base.red()), lighter(base.green()), lighter(base.blue()) };
 }
 
 QRgb shadeAt(const QColor& base, int x, int y)

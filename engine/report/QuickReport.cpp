@@ -18,13 +18,14 @@ namespace {
 // A template is a few kilobytes; a file this large is not one.
 constexpr qint64 kMaxTemplateBytes = 8 * 1024 * 1024;
 
-void showMissingTemplate(QTextDocument& document, const QString& templatePath, const QString& reason)
+void showMissingTemplate(
+    QTextDocument& document, const QString& templatePath, const QString& reason)
 {
-    document.setPlainText(QStringLiteral(
-        "The quick report cannot be shown: its template could not be read.\n"
-        "It was looked for at %1 (%2).\n"
-        "Reinstalling the program puts the template back.")
-                              .arg(QDir::toNativeSeparators(templatePath), reason));
+    document.setPlainText(
+        QStringLiteral("The quick report cannot be shown: its template could not be read.\n"
+                       "It was looked for at %1 (%2).\n"
+                       "Reinstalling the program puts the template back.")
+            .arg(QDir::toNativeSeparators(templatePath), reason));
 }
 
 QString refusal(const WholeFileRead& file)

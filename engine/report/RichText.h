@@ -44,7 +44,7 @@ enum class ParagraphAlignment { Left, Centre, Right, Justified };
 struct Paragraph {
     ParagraphAlignment alignment = ParagraphAlignment::Left;
     std::vector<double> tabStops; // in points from the left margin
-    TextStyle style;              // for text typed or written into the paragraph later
+    TextStyle style; // for text typed or written into the paragraph later
     std::vector<TextRun> runs;
 
     bool operator==(const Paragraph&) const = default;

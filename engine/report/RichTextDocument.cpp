@@ -11,7 +11,7 @@ QTextCharFormat charFormat(const TextStyle& style)
 {
     QTextCharFormat format;
     if (!style.fontFamily.isEmpty())
-        format.setFontFamilies({style.fontFamily});
+        format.setFontFamilies({ style.fontFamily });
     format.setFontPointSize(style.pointSize);
     format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(style.italic);
@@ -40,10 +40,10 @@ TextStyle textStyle(const QTextCharFormat& format)
 }
 
 const std::pair<ParagraphAlignment, Qt::Alignment> kAlignments[] = {
-    {ParagraphAlignment::Left, Qt::AlignLeft},
-    {ParagraphAlignment::Centre, Qt::AlignHCenter},
-    {ParagraphAlignment::Right, Qt::AlignRight},
-    {ParagraphAlignment::Justified, Qt::AlignJustify},
+    { ParagraphAlignment::Left, Qt::AlignLeft },
+    { ParagraphAlignment::Centre, Qt::AlignHCenter },
+    { ParagraphAlignment::Right, Qt::AlignRight },
+    { ParagraphAlignment::Justified, Qt::AlignJustify },
 };
 
 QTextBlockFormat blockFormat(const Paragraph& paragraph)
@@ -99,7 +99,7 @@ RichText richTextOf(const QTextDocument& document)
         paragraph.style = textStyle(block.charFormat());
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
-            paragraph.runs.push_back({part.text(), textStyle(part.charFormat())});
+            paragraph.runs.push_back({ part.text(), textStyle(part.charFormat()) });
         }
         text.push_back(std::move(paragraph));
     }

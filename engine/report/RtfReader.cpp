@@ -15,13 +15,33 @@ enum class Destination { Text, FontTable, ColourTable, Skip };
 
 // What a control word does. Words the reader does not know do nothing.
 enum class Action {
-    FontTable, ColourTable, SkippedDestination,
-    Paragraph, ParagraphDefaults, CharacterDefaults,
-    Bold, Italic, Underline, UnderlineNone,
-    Font, DefaultFont, FontSize, Foreground, Background,
-    AlignLeft, AlignCentre, AlignRight, AlignJustified, TabStop,
-    Red, Green, Blue,
-    Unicode, UnicodeSkip, Binary, Symbol,
+    FontTable,
+    ColourTable,
+    SkippedDestination,
+    Paragraph,
+    ParagraphDefaults,
+    CharacterDefaults,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Font,
+    DefaultFont,
+    FontSize,
+    Foreground,
+    Background,
+    AlignLeft,
+    AlignCentre,
+    AlignRight,
+    AlignJustified,
+    TabStop,
+    Red,
+    Green,
+    Blue,
+    Unicode,
+    UnicodeSkip,
+    Binary,
+    Symbol,
 };
 
 struct WordMeaning {
@@ -32,41 +52,71 @@ struct WordMeaning {
 const std::unordered_map<std::string_view, WordMeaning>& controlWords()
 {
     static const std::unordered_map<std::string_view, WordMeaning> table = {
-        {"fonttbl", {Action::FontTable}},       {"colortbl", {Action::ColourTable}},
-        {"info", {Action::SkippedDestination}}, {"stylesheet", {Action::SkippedDestination}},
-        {"pict", {Action::SkippedDestination}}, {"object", {Action::SkippedDestination}},
-        {"header", {Action::SkippedDestination}}, {"headerl", {Action::SkippedDestination}},
-        {"headerr", {Action::SkippedDestination}}, {"headerf", {Action::SkippedDestination}},
-        {"footer", {Action::SkippedDestination}}, {"footerl", {Action::SkippedDestination}},
-        {"footerr", {Action::SkippedDestination}}, {"footerf", {Action::SkippedDestination}},
-        {"footnote", {Action::SkippedDestination}}, {"fldinst", {Action::SkippedDestination}},
-        {"listtable", {Action::SkippedDestination}}, {"listoverridetable", {Action::SkippedDestination}},
-        {"revtbl", {Action::SkippedDestination}}, {"rsidtbl", {Action::SkippedDestination}},
-        {"filetbl", {Action::SkippedDestination}}, {"generator", {Action::SkippedDestination}},
-        {"themedata", {Action::SkippedDestination}}, {"latentstyles", {Action::SkippedDestination}},
-        {"datastore", {Action::SkippedDestination}}, {"xmlnstbl", {Action::SkippedDestination}},
-        {"colorschememapping", {Action::SkippedDestination}},
-        {"par", {Action::Paragraph}},           {"line", {Action::Paragraph}},
-        {"page", {Action::Paragraph}},          {"sect", {Action::Paragraph}},
-        {"pard", {Action::ParagraphDefaults}},  {"plain", {Action::CharacterDefaults}},
-        {"b", {Action::Bold}},                  {"i", {Action::Italic}},
-        {"ul", {Action::Underline}},            {"ulnone", {Action::UnderlineNone}},
-        {"f", {Action::Font}},                  {"deff", {Action::DefaultFont}},
-        {"fs", {Action::FontSize}},             {"cf", {Action::Foreground}},
-        {"cb", {Action::Background}},           {"highlight", {Action::Background}},
-        {"chcbpat", {Action::Background}},
-        {"ql", {Action::AlignLeft}},            {"qc", {Action::AlignCentre}},
-        {"qr", {Action::AlignRight}},           {"qj", {Action::AlignJustified}},
-        {"tx", {Action::TabStop}},
-        {"red", {Action::Red}},                 {"green", {Action::Green}},
-        {"blue", {Action::Blue}},
-        {"u", {Action::Unicode}},               {"uc", {Action::UnicodeSkip}},
-        {"bin", {Action::Binary}},
-        {"tab", {Action::Symbol, u'\t'}},       {"emdash", {Action::Symbol, u'\u2014'}},
-        {"endash", {Action::Symbol, u'\u2013'}}, {"lquote", {Action::Symbol, u'\u2018'}},
-        {"rquote", {Action::Symbol, u'\u2019'}}, {"ldblquote", {Action::Symbol, u'\u201C'}},
-        {"rdblquote", {Action::Symbol, u'\u201D'}}, {"bullet", {Action::Symbol, u'\u2022'}},
-        {"emspace", {Action::Symbol, u'\u2003'}}, {"enspace", {Action::Symbol, u'\u2002'}},
+        { "fonttbl", { Action::FontTable } },
+        { "colortbl", { Action::ColourTable } },
+        { "info", { Action::SkippedDestination } },
+        { "stylesheet", { Action::SkippedDestination } },
+        { "pict", { Action::SkippedDestination } },
+        { "object", { Action::SkippedDestination } },
+        { "header", { Action::SkippedDestination } },
+        { "headerl", { Action::SkippedDestination } },
+        { "headerr", { Action::SkippedDestination } },
+        { "headerf", { Action::SkippedDestination } },
+        { "footer", { Action::SkippedDestination } },
+        { "footerl", { Action::SkippedDestination } },
+        { "footerr", { Action::SkippedDestination } },
+        { "footerf", { Action::SkippedDestination } },
+        { "footnote", { Action::SkippedDestination } },
+        { "fldinst", { Action::SkippedDestination } },
+        { "listtable", { Action::SkippedDestination } },
+        { "listoverridetable", { Action::SkippedDestination } },
+        { "revtbl", { Action::SkippedDestination } },
+        { "rsidtbl", { Action::SkippedDestination } },
+        { "filetbl", { Action::SkippedDestination } },
+        { "generator", { Action::SkippedDestination } },
+        { "themedata", { Action::SkippedDestination } },
+        { "latentstyles", { Action::SkippedDestination } },
+        { "datastore", { Action::SkippedDestination } },
+        { "xmlnstbl", { Action::SkippedDestination } },
+        { "colorschememapping", { Action::SkippedDestination } },
+        { "par", { Action::Paragraph } },
+        { "line", { Action::Paragraph } },
+        { "page", { Action::Paragraph } },
+        { "sect", { Action::Paragraph } },
+        { "pard", { Action::ParagraphDefaults } },
+        { "plain", { Action::CharacterDefaults } },
+        { "b", { Action::Bold } },
+        { "i", { Action::Italic } },
+        { "ul", { Action::Underline } },
+        { "ulnone", { Action::UnderlineNone } },
+        { "f", { Action::Font } },
+        { "deff", { Action::DefaultFont } },
+        { "fs", { Action::FontSize } },
+        { "cf", { Action::Foreground } },
+        { "cb", { Action::Background } },
+        { "highlight", { Action::Background } },
+        { "chcbpat", { Action::Background } },
+        { "ql", { Action::AlignLeft } },
+        { "qc", { Action::AlignCentre } },
+        { "qr", { Action::AlignRight } },
+        { "qj", { Action::AlignJustified } },
+        { "tx", { Action::TabStop } },
+        { "red", { Action::Red } },
+        { "green", { Action::Green } },
+        { "blue", { Action::Blue } },
+        { "u", { Action::Unicode } },
+        { "uc", { Action::UnicodeSkip } },
+        { "bin", { Action::Binary } },
+        { "tab", { Action::Symbol, u'\t' } },
+        { "emdash", { Action::Symbol, u'\u2014' } },
+        { "endash", { Action::Symbol, u'\u2013' } },
+        { "lquote", { Action::Symbol, u'\u2018' } },
+        { "rquote", { Action::Symbol, u'\u2019' } },
+        { "ldblquote", { Action::Symbol, u'\u201C' } },
+        { "rdblquote", { Action::Symbol, u'\u201D' } },
+        { "bullet", { Action::Symbol, u'\u2022' } },
+        { "emspace", { Action::Symbol, u'\u2003' } },
+        { "enspace", { Action::Symbol, u'\u2002' } },
     };
     return table;
 }
@@ -94,8 +144,14 @@ constexpr std::size_t kMaxTabStops = 64;
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxParameterDigits = 10;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -110,18 +166,29 @@ int hexValue(char c)
 
 class RtfReader {
 public:
-    explicit RtfReader(QByteArrayView rtf) : in_(rtf) { text_.emplace_back(); }
+    explicit RtfReader(QByteArrayView rtf)
+        : in_(rtf)
+    {
+        text_.emplace_back();
+    }
 
     RichText read()
     {
         while (position_ < in_.size()) {
             const char c = in_[position_++];
             switch (c) {
-            case '{': openGroup(); break;
-            case '}': closeGroup(); break;
-            case '\\': control(); break;
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                control();
+                break;
             case '\r':
-            case '\n': break;
+            case '\n':
+                break;
             default:
                 ignorableNext_ = false;
                 character(windows1252Char(static_cast<unsigned char>(c)));
@@ -178,8 +245,8 @@ private:
         const qsizetype start = position_;
         while (position_ < in_.size() && isLetter(in_[position_]))
             ++position_;
-        const auto word = std::string_view(in_.data() + start, static_cast<std::size_t>(
-            std::min<qsizetype>(position_ - start, kMaxWordLength + 1)));
+        const auto word = std::string_view(in_.data() + start,
+            static_cast<std::size_t>(std::min<qsizetype>(position_ - start, kMaxWordLength + 1)));
         const std::optional<int> parameter = readParameter();
         if (position_ < in_.size() && in_[position_] == ' ')
             ++position_;
@@ -233,16 +300,25 @@ private:
         switch (symbol) {
         case '\\':
         case '{':
-        case '}': character(QChar(symbol)); break;
-        case '~': character(QChar(0x00A0)); break;
-        case '-': character(QChar(0x00AD)); break;
-        case '_': character(QChar(0x2011)); break;
+        case '}':
+            character(QChar(symbol));
+            break;
+        case '~':
+            character(QChar(0x00A0));
+            break;
+        case '-':
+            character(QChar(0x00AD));
+            break;
+        case '_':
+            character(QChar(0x2011));
+            break;
         case '\r':
         case '\n':
             if (!skipFallback() && state_.destination == Destination::Text)
                 endParagraph();
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -257,7 +333,8 @@ private:
             position_ += std::clamp<qsizetype>(parameter.value_or(0), 0, in_.size() - position_);
             return;
         }
-        if (skipFallback() || state_.destination == Destination::Skip || found == controlWords().end())
+        if (skipFallback() || state_.destination == Destination::Skip
+            || found == controlWords().end())
             return;
         apply(found->second, parameter);
     }
@@ -268,9 +345,15 @@ private:
         const bool on = parameter.value_or(1) != 0;
         styleDirty_ = true;
         switch (meaning.action) {
-        case Action::FontTable: state_.destination = Destination::FontTable; break;
-        case Action::ColourTable: state_.destination = Destination::ColourTable; break;
-        case Action::SkippedDestination: state_.destination = Destination::Skip; break;
+        case Action::FontTable:
+            state_.destination = Destination::FontTable;
+            break;
+        case Action::ColourTable:
+            state_.destination = Destination::ColourTable;
+            break;
+        case Action::SkippedDestination:
+            state_.destination = Destination::Skip;
+            break;
         case Action::Paragraph:
             if (state_.destination == Destination::Text)
                 endParagraph();
@@ -279,41 +362,78 @@ private:
             state_.alignment = ParagraphAlignment::Left;
             state_.tabStops.clear();
             break;
-        case Action::CharacterDefaults: resetCharacterState(); break;
-        case Action::Bold: state_.bold = on; break;
-        case Action::Italic: state_.italic = on; break;
-        case Action::Underline: state_.underline = on; break;
-        case Action::UnderlineNone: state_.underline = false; break;
+        case Action::CharacterDefaults:
+            resetCharacterState();
+            break;
+        case Action::Bold:
+            state_.bold = on;
+            break;
+        case Action::Italic:
+            state_.italic = on;
+            break;
+        case Action::Underline:
+            state_.underline = on;
+            break;
+        case Action::UnderlineNone:
+            state_.underline = false;
+            break;
         case Action::Font:
             if (state_.destination == Destination::FontTable)
                 fontNumber_ = value;
             else
                 state_.font = value;
             break;
-        case Action::DefaultFont: defaultFont_ = value; break;
-        case Action::FontSize: state_.halfPoints = std::clamp(parameter.value_or(24), 1, 3276); break;
-        case Action::Foreground: state_.foreground = value; break;
-        case Action::Background: state_.background = value; break;
-        case Action::AlignLeft: state_.alignment = ParagraphAlignment::Left; break;
-        case Action::AlignCentre: state_.alignment = ParagraphAlignment::Centre; break;
-        case Action::AlignRight: state_.alignment = ParagraphAlignment::Right; break;
-        case Action::AlignJustified: state_.alignment = ParagraphAlignment::Justified; break;
+        case Action::DefaultFont:
+            defaultFont_ = value;
+            break;
+        case Action::FontSize:
+            state_.halfPoints = std::clamp(parameter.value_or(24), 1, 3276);
+            break;
+        case Action::Foreground:
+            state_.foreground = value;
+            break;
+        case Action::Background:
+            state_.background = value;
+            break;
+        case Action::AlignLeft:
+            state_.alignment = ParagraphAlignment::Left;
+            break;
+        case Action::AlignCentre:
+            state_.alignment = ParagraphAlignment::Centre;
+            break;
+        case Action::AlignRight:
+            state_.alignment = ParagraphAlignment::Right;
+            break;
+        case Action::AlignJustified:
+            state_.alignment = ParagraphAlignment::Justified;
+            break;
         case Action::TabStop:
             if (state_.tabStops.size() < kMaxTabStops && value > 0)
                 state_.tabStops.push_back(value / 20.0); // twips to points
             break;
-        case Action::Red: setComponent(red_, value); break;
-        case Action::Green: setComponent(green_, value); break;
-        case Action::Blue: setComponent(blue_, value); break;
+        case Action::Red:
+            setComponent(red_, value);
+            break;
+        case Action::Green:
+            setComponent(green_, value);
+            break;
+        case Action::Blue:
+            setComponent(blue_, value);
+            break;
         case Action::Unicode:
             // The parameter is a signed 16-bit number, so characters above
             // U+7FFF come negative: U+F0B7 is written \u-3913.
             content(QChar(static_cast<char16_t>(value < 0 ? value + 65536 : value)));
             skipCount_ = state_.unicodeSkip;
             break;
-        case Action::UnicodeSkip: state_.unicodeSkip = std::clamp(value, 0, 16); break;
-        case Action::Symbol: content(QChar(meaning.symbol)); break;
-        case Action::Binary: break;
+        case Action::UnicodeSkip:
+            state_.unicodeSkip = std::clamp(value, 0, 16);
+            break;
+        case Action::Symbol:
+            content(QChar(meaning.symbol));
+            break;
+        case Action::Binary:
+            break;
         }
     }
 
@@ -341,7 +461,9 @@ private:
     void content(QChar c)
     {
         switch (state_.destination) {
-        case Destination::Text: appendText(c); break;
+        case Destination::Text:
+            appendText(c);
+            break;
         case Destination::FontTable:
             if (c == u';') {
                 fonts_[fontNumber_] = fontName_.trimmed();
@@ -358,7 +480,8 @@ private:
                 colourHasComponents_ = false;
             }
             break;
-        case Destination::Skip: break;
+        case Destination::Skip:
+            break;
         }
     }
 
@@ -370,7 +493,7 @@ private:
             styleDirty_ = false;
         }
         if (paragraph.runs.empty() || paragraph.runs.back().style != currentStyle_)
-            paragraph.runs.push_back({{}, currentStyle_});
+            paragraph.runs.push_back({ {}, currentStyle_ });
         // A break written as \uN is text to RTF; here it would split the paragraph.
         paragraph.runs.back().text += endsParagraph(c) ? QChar(u' ') : c;
     }

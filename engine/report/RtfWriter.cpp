@@ -11,7 +11,10 @@ namespace cashvane {
 
 namespace {
 
-QByteArray number(long long value) { return QByteArray::number(value); }
+QByteArray number(long long value)
+{
+    return QByteArray::number(value);
+}
 
 // Escapes text so that it can only ever be text: braces and backslashes are
 // escaped, tabs and the special spaces and hyphens become their control
@@ -101,7 +104,7 @@ private:
     {
         if (!fonts_.contains(style.fontFamily))
             fonts_.append(style.fontFamily);
-        for (const auto& colour : {style.foreground, style.background}) {
+        for (const auto& colour : { style.foreground, style.background }) {
             if (colour && std::find(colours_.begin(), colours_.end(), *colour) == colours_.end())
                 colours_.push_back(*colour);
         }
@@ -120,7 +123,7 @@ private:
 
 QByteArray paragraphProperties(const Paragraph& paragraph)
 {
-    static const char* const kAlignments[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+    static const char* const kAlignments[] = { "\\ql", "\\qc", "\\qr", "\\qj" };
     QByteArray out = "\\pard";
     out += kAlignments[static_cast<int>(paragraph.alignment)];
     for (double stop : paragraph.tabStops)
@@ -139,7 +142,8 @@ QByteArray writeRtf(const RichText& text)
         const Paragraph& paragraph = text[i];
         // The paragraph's own style stands outside the runs' groups, so it is
         // the style in force at the paragraph's end when the file is read back.
-        out += paragraphProperties(paragraph) + "\\plain" + tables.characterProperties(paragraph.style);
+        out += paragraphProperties(paragraph) + "\\plain"
+            + tables.characterProperties(paragraph.style);
         for (const TextRun& run : paragraph.runs)
             out += "{" + tables.characterProperties(run.style) + " " + escaped(run.text) + "}";
         out += i + 1 < text.size() ? "\\par\n" : "\n";

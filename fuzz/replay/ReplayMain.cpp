@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
 {
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
-        QDirIterator files(QString::fromLocal8Bit(argv[i]), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(
+            QString::fromLocal8Bit(argv[i]), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             if (!file.open(QIODevice::ReadOnly)) {
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
             }
             const QByteArray bytes = file.readAll();
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size()));
+                static_cast<std::size_t>(bytes.size()));
             ++inputs;
         }
     }

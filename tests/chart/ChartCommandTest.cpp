@@ -39,7 +39,7 @@ protected:
 TEST_F(ChartCommandTest, WritesTheExpensesChartAsA300By220Png)
 {
     const QString session = saveExpenses(13);
-    const test::CliRun run = runCli({"chart", session, "-o", pathOf("chart.png"), "--seed", "5"});
+    const test::CliRun run = runCli({ "chart", session, "-o", pathOf("chart.png"), "--seed", "5" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -56,7 +56,7 @@ TEST_F(ChartCommandTest, TheSameSeedGivesTheSameColoursAndAnotherSeedOthers)
     const QString session = saveExpenses(12);
     const auto chartWithSeed = [&](const QString& seed) {
         const QString out = pathOf(QStringLiteral("seed-%1.png").arg(seed));
-        const test::CliRun run = runCli({"chart", session, "-o", out, "--seed", seed});
+        const test::CliRun run = runCli({ "chart", session, "-o", out, "--seed", seed });
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         return test::readBytes(out);
     };
@@ -71,15 +71,16 @@ struct FailureCase {
     const char* reason;
 };
 
-class ChartCommandFailureTest : public ChartCommandTest, public testing::WithParamInterface<FailureCase> {};
+class ChartCommandFailureTest : public ChartCommandTest,
+                                public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ChartCommandFailureTest, ExitsWith2AndOneLineAndWritesNothing)
 {
     const QString session = saveExpenses(2);
-    QStringList arguments{QStringLiteral("chart")};
+    QStringList arguments { QStringLiteral("chart") };
     for (const QString& word : GetParam().arguments) {
         arguments.push_back(word == u"SESSION" ? session
-                            : word == u"OUT"   ? pathOf("out.png")
+                : word == u"OUT"               ? pathOf("out.png")
                                                : word);
     }
     const test::CliRun run = runCli(arguments);
@@ -90,16 +91,17 @@ TEST_P(ChartCommandFailureTest, ExitsWith2AndOneLineAndWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(pathOf("out.png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChartCommandFailureTest,
-    testing::Values(FailureCase{"NoOutput", {"SESSION"}, "no -o OUT.png given"},
-                    FailureCase{"OutputWithoutName", {"SESSION", "-o"}, "-o needs a value"},
-                    FailureCase{"TwoFiles", {"SESSION", "SESSION", "-o", "OUT"}, "expected 1 file names, got 2"},
-                    FailureCase{"BadSeed", {"SESSION", "-o", "OUT", "--seed", "-1"}, "--seed"},
-                    FailureCase{"SeedTooLarge", {"SESSION", "-o", "OUT", "--seed", "4294967296"}, "--seed"},
-                    FailureCase{"MissingSession", {"nowhere.cfp", "-o", "OUT"}, "does not exist"},
-                    FailureCase{"OutputInAMissingFolder", {"SESSION", "-o", "/nonexistent-folder/out.png"},
-                                "cannot write \"/nonexistent-folder/out.png\""}),
+INSTANTIATE_TEST_SUITE_P(Cases, ChartCommandFailureTest,
+    testing::Values(FailureCase { "NoOutput", { "SESSION" }, "no -o OUT.png given" },
+        FailureCase { "OutputWithoutName", { "SESSION", "-o" }, "-o needs a value" },
+        FailureCase {
+            "TwoFiles", { "SESSION", "SESSION", "-o", "OUT" }, "expected 1 file names, got 2" },
+        FailureCase { "BadSeed", { "SESSION", "-o", "OUT", "--seed", "-1" }, "--seed" },
+        FailureCase {
+            "SeedTooLarge", { "SESSION", "-o", "OUT", "--seed", "4294967296" }, "--seed" },
+        FailureCase { "MissingSession", { "nowhere.cfp", "-o", "OUT" }, "does not exist" },
+        FailureCase { "OutputInAMissingFolder", { "SESSION", "-o", "/nonexistent-folder/out.png" },
+            "cannot write \"/nonexistent-folder/out.png\"" }),
     test::CaseName());
 
 } // namespace

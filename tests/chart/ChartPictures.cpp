@@ -4,7 +4,7 @@ namespace cashvane::test {
 
 ChartSlice slice(std::int32_t value, const QString& label, const QColor& colour)
 {
-    return {value, label, colour};
+    return { value, label, colour };
 }
 
 ChartSlices numberedSlices(int count, std::int32_t value)

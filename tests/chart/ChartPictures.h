@@ -12,12 +12,12 @@
 // chart's frame, and reading a pixel back as a colour.
 namespace cashvane::test {
 
-inline const QColor kBackground{241, 241, 241};
-inline const QColor kSideStrip{230, 230, 232};
-inline const QColor kStripe{219, 219, 221};
-inline const QColor kBlack{0, 0, 0};
-inline const QColor kWhite{255, 255, 255};
-inline const QColor kNoDataGrey{198, 201, 206};
+inline const QColor kBackground { 241, 241, 241 };
+inline const QColor kSideStrip { 230, 230, 232 };
+inline const QColor kStripe { 219, 219, 221 };
+inline const QColor kBlack { 0, 0, 0 };
+inline const QColor kWhite { 255, 255, 255 };
+inline const QColor kNoDataGrey { 198, 201, 206 };
 
 ChartSlice slice(std::int32_t value, const QString& label, const QColor& colour);
 

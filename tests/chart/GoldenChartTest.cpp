@@ -1,8 +1,8 @@
-#include "tests/support/CaseName.h"
 #include "ChartPictures.h"
 #include "GoldenPicture.h"
-#include "engine/chart/PieGeometry.h"
 #include "engine/chart/PieChart.h"
+#include "engine/chart/PieGeometry.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 
@@ -29,41 +29,44 @@ struct GoldenCase {
 
 std::vector<GoldenCase> goldenCases()
 {
-    ChartSlices fourteen{
-        slice(450, QStringLiteral("Rent/Mortgage (450.00)"), {207, 186, 119}),
-        slice(120, QStringLiteral("Groceries (120.50)"), {119, 165, 207}),
-        slice(60, QStringLiteral("Electricity (60.00)"), {186, 207, 119}),
-        slice(35, QStringLiteral("Phone (35.00)"), {212, 146, 146}),
-        slice(210, QStringLiteral("Car Loan (210.00)"), {135, 225, 218}),
+    ChartSlices fourteen {
+        slice(450, QStringLiteral("Rent/Mortgage (450.00)"), { 207, 186, 119 }),
+        slice(120, QStringLiteral("Groceries (120.50)"), { 119, 165, 207 }),
+        slice(60, QStringLiteral("Electricity (60.00)"), { 186, 207, 119 }),
+        slice(35, QStringLiteral("Phone (35.00)"), { 212, 146, 146 }),
+        slice(210, QStringLiteral("Car Loan (210.00)"), { 135, 225, 218 }),
     };
     const ChartSlices five = fourteen;
     for (int k = 6; k <= 14; ++k)
         fourteen.push_back(slice(10 * k, QStringLiteral("Expense %1 (%2.00)").arg(k).arg(10 * k),
-                                 QColor(88 + 11 * k, 255 - 9 * k, 100 + 7 * k)));
-    return {{"NoData", "no-data", {}},
-            {"FiveExpenses", "five-expenses", five},
-            {"FourteenExpenses", "fourteen-expenses", fourteen}};
+            QColor(88 + 11 * k, 255 - 9 * k, 100 + 7 * k)));
+    return { { "NoData", "no-data", {} }, { "FiveExpenses", "five-expenses", five },
+        { "FourteenExpenses", "fourteen-expenses", fourteen } };
 }
 
-class GoldenChartTest : public testing::TestWithParam<GoldenCase> {};
+class GoldenChartTest : public testing::TestWithParam<GoldenCase> { };
 
 TEST_P(GoldenChartTest, MatchesTheCommittedPicture)
 {
     const QString name = QString::fromLatin1(GetParam().file);
-    const QString expectedPath = QDir(QStringLiteral(CASHVANE_CHART_GOLDEN_DIR)).filePath(name + QStringLiteral(".png"));
+    const QString expectedPath
+        = QDir(QStringLiteral(CASHVANE_CHART_GOLDEN_DIR)).filePath(name + QStringLiteral(".png"));
     const QImage actual = drawExpensesChart(GetParam().slices);
-    const QString problem
-        = pictureDifference(QImage(expectedPath), actual, textBoxes(expensesChartTextPlaces(GetParam().slices)));
+    const QString problem = pictureDifference(
+        QImage(expectedPath), actual, textBoxes(expensesChartTextPlaces(GetParam().slices)));
     if (problem.isEmpty())
         return;
-    const QString actualPath = QDir(QStringLiteral(CASHVANE_CHART_ACTUAL_DIR)).filePath(name + QStringLiteral(".actual.png"));
+    const QString actualPath = QDir(QStringLiteral(CASHVANE_CHART_ACTUAL_DIR))
+                                   .filePath(name + QStringLiteral(".actual.png"));
     actual.save(actualPath);
-    ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString() << ".\nThe drawn picture is "
-                  << actualPath.toStdString() << "; look at both, and if the new one is right, copy it over "
+    ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString()
+                  << ".\nThe drawn picture is " << actualPath.toStdString()
+                  << "; look at both, and if the new one is right, copy it over "
                   << expectedPath.toStdString() << ".";
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, GoldenChartTest, testing::ValuesIn(goldenCases()), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Charts, GoldenChartTest, testing::ValuesIn(goldenCases()), test::CaseName());
 
 // The comparison lets letter edges vary and nothing else: each change below
 // is made to a correctly drawn chart, which is then compared with the
@@ -82,23 +85,26 @@ std::vector<QRect> boxesOf(const ChartSlices& slices)
 }
 
 // Every channel of every pixel that passes the test moves by `levels`.
-void shiftChannels(QImage& picture, int levels, bool (*where)(const std::vector<QRect>&, QPoint), const ChartSlices& slices)
+void shiftChannels(QImage& picture, int levels, bool (*where)(const std::vector<QRect>&, QPoint),
+    const ChartSlices& slices)
 {
     const std::vector<QRect> boxes = boxesOf(slices);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (!where(boxes, {x, y}))
+            if (!where(boxes, { x, y }))
                 continue;
             const QRgb pixel = picture.pixel(x, y);
             const auto shifted = [levels](int value) { return std::clamp(value + levels, 0, 255); };
-            picture.setPixel(x, y, qRgb(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel))));
+            picture.setPixel(
+                x, y, qRgb(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel))));
         }
     }
 }
 
 bool inAText(const std::vector<QRect>& boxes, QPoint p)
 {
-    return std::any_of(boxes.begin(), boxes.end(), [p](const QRect& box) { return box.contains(p); });
+    return std::any_of(
+        boxes.begin(), boxes.end(), [p](const QRect& box) { return box.contains(p); });
 }
 
 bool outsideTheTexts(const std::vector<QRect>& boxes, QPoint p)
@@ -114,7 +120,7 @@ void moveTheArcUp(QImage& picture, const ChartSlices& slices)
     int y = pie.centre.y() - pie.radius - 2;
     while (picture.pixel(x, y) != qRgb(0, 0, 0))
         ++y;
-    ASSERT_FALSE(inAText(boxesOf(slices), {x, y - 1}));
+    ASSERT_FALSE(inAText(boxesOf(slices), { x, y - 1 }));
     picture.setPixel(x, y - 1, qRgb(0, 0, 0));
     picture.setPixel(x, y, picture.pixel(x, y + 1));
 }
@@ -129,8 +135,8 @@ void fillTheFirstSliceOneLevelRedder(QImage& picture, const ChartSlices& slices)
 
 void leaveTheTitleOut(QImage& picture, const ChartSlices& slices)
 {
-    drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth, kExpensesChartHeight,
-                 kExpensesChartScheme, QString());
+    drawPieChart(picture, slices, static_cast<int>(slices.size()), 0, 0, kExpensesChartWidth,
+        kExpensesChartHeight, kExpensesChartScheme, QString());
 }
 
 // The last label's letters, one pixel lower.
@@ -145,16 +151,17 @@ void lowerTheLastLabel(QImage& picture, const ChartSlices& slices)
 }
 
 const Change kChanges[] = {
-    {"LetterEdgesTwoLevelsLighter", [](QImage& p, const ChartSlices& s) { shiftChannels(p, 2, inAText, s); }, false},
-    {"OnePixelOutsideTheTextsOneLevelLighter",
-     [](QImage& p, const ChartSlices& s) { shiftChannels(p, 1, outsideTheTexts, s); }, true},
-    {"TheArcOnePixelHigher", moveTheArcUp, true},
-    {"TheFirstSliceFilledOneLevelRedder", fillTheFirstSliceOneLevelRedder, true},
-    {"TheTitleLeftOut", leaveTheTitleOut, true},
-    {"TheLastLabelOnePixelLower", lowerTheLastLabel, true},
+    { "LetterEdgesTwoLevelsLighter",
+        [](QImage& p, const ChartSlices& s) { shiftChannels(p, 2, inAText, s); }, false },
+    { "OnePixelOutsideTheTextsOneLevelLighter",
+        [](QImage& p, const ChartSlices& s) { shiftChannels(p, 1, outsideTheTexts, s); }, true },
+    { "TheArcOnePixelHigher", moveTheArcUp, true },
+    { "TheFirstSliceFilledOneLevelRedder", fillTheFirstSliceOneLevelRedder, true },
+    { "TheTitleLeftOut", leaveTheTitleOut, true },
+    { "TheLastLabelOnePixelLower", lowerTheLastLabel, true },
 };
 
-class GoldenComparison : public testing::TestWithParam<Change> {};
+class GoldenComparison : public testing::TestWithParam<Change> { };
 
 TEST_P(GoldenComparison, CatchesWhatOurCodeDrawsAndLetsLetterEdgesVary)
 {

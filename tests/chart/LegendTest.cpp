@@ -1,7 +1,7 @@
-#include "tests/support/CaseName.h"
-#include "ChartPictures.h"
 #include "engine/chart/Legend.h"
+#include "ChartPictures.h"
 #include "engine/chart/PieChart.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,18 @@ using test::colourAt;
 
 LegendGeometry legendOf(const ChartSlices& slices)
 {
-    return legendGeometry(0, 0, 300, 220, 195, widestLabel(slices), static_cast<int>(slices.size()));
+    return legendGeometry(
+        0, 0, 300, 220, 195, widestLabel(slices), static_cast<int>(slices.size()));
 }
 
 struct FrameCase {
     const char* name;
     int rows;
-    int top;    // the frame's first row
+    int top; // the frame's first row
     int bottom; // and its last
 };
 
-class LegendFrameTest : public testing::TestWithParam<FrameCase> {};
+class LegendFrameTest : public testing::TestWithParam<FrameCase> { };
 
 TEST_P(LegendFrameTest, RunsFromTopToBottomAroundWhite)
 {
@@ -45,8 +46,9 @@ TEST_P(LegendFrameTest, RunsFromTopToBottomAroundWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LegendFrameTest,
-                         testing::Values(FrameCase{"OneEntry", 1, 109, 130}, FrameCase{"ElevenEntries", 11, 24, 215}),
-                         test::CaseName());
+    testing::Values(
+        FrameCase { "OneEntry", 1, 109, 130 }, FrameCase { "ElevenEntries", 11, 24, 215 }),
+    test::CaseName());
 
 TEST(LegendTest, EachRowHasABorderedSquareOfTheBaseColourAndItsLabel)
 {
@@ -57,8 +59,10 @@ TEST(LegendTest, EachRowHasABorderedSquareOfTheBaseColourAndItsLabel)
         const int y = legend.y + 17 * k;
         EXPECT_EQ(colourAt(picture, legend.x, y), test::kBlack);
         EXPECT_EQ(colourAt(picture, legend.x + 11, y + 11), test::kBlack);
-        EXPECT_EQ(colourAt(picture, legend.x + 1, y + 1), slices[static_cast<std::size_t>(k)].colour);
-        EXPECT_EQ(colourAt(picture, legend.x + 10, y + 10), slices[static_cast<std::size_t>(k)].colour);
+        EXPECT_EQ(
+            colourAt(picture, legend.x + 1, y + 1), slices[static_cast<std::size_t>(k)].colour);
+        EXPECT_EQ(
+            colourAt(picture, legend.x + 10, y + 10), slices[static_cast<std::size_t>(k)].colour);
         EXPECT_EQ(colourAt(picture, legend.x + 12, y + 5), test::kWhite);
         int inked = 0;
         for (int x = legend.x + 16; x < legend.x + 60; ++x) {
@@ -71,8 +75,9 @@ TEST(LegendTest, EachRowHasABorderedSquareOfTheBaseColourAndItsLabel)
 
 TEST(LegendTest, ALongLabelMovesTheLegendOverThePie)
 {
-    const ChartSlices slices{test::slice(450, QStringLiteral("Rent/Mortgage and every other housing cost (450.00)"),
-                                         QColor(207, 186, 119))};
+    const ChartSlices slices { test::slice(450,
+        QStringLiteral("Rent/Mortgage and every other housing cost (450.00)"),
+        QColor(207, 186, 119)) };
     ASSERT_GE(widestLabel(slices) + 12, 104);
     const QImage picture = drawExpensesChart(slices);
     for (int y = 109; y <= 130; ++y)
@@ -89,7 +94,7 @@ TEST(LegendTest, ALegendTallerThanThePictureIsClippedAtBothEdges)
     const QImage picture = drawExpensesChart(slices);
     const LegendGeometry legend = legendOf(slices);
     ASSERT_EQ(legend.y, 4); // the frame starts at y −1
-    for (const int y : {0, 219})
+    for (const int y : { 0, 219 })
         EXPECT_EQ(colourAt(picture, legend.x - 5, y), test::kBlack);
     EXPECT_EQ(colourAt(picture, legend.x - 4, 0), test::kWhite);
     EXPECT_EQ(colourAt(picture, legend.x + 1, 4 + 1), slices[0].colour);

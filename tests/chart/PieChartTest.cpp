@@ -1,9 +1,9 @@
-#include "tests/support/CaseName.h"
+#include "engine/chart/PieChart.h"
 #include "ChartPictures.h"
 #include "engine/chart/Legend.h"
-#include "engine/chart/PieChart.h"
 #include "engine/chart/PieGeometry.h"
 #include "engine/chart/SliceShading.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ namespace {
 using test::colourAt;
 using test::slice;
 
-const QColor kRentColour{207, 186, 119};
-const QColor kFoodColour{119, 165, 207};
-const QPoint kCentre{102, 117};
+const QColor kRentColour { 207, 186, 119 };
+const QColor kFoodColour { 119, 165, 207 };
+const QPoint kCentre { 102, 117 };
 
 QColor shade(const QColor& base, int x, int y)
 {
@@ -34,7 +34,9 @@ bool isBlack(const QImage& picture, int x, int y)
 // The left edge of the legend's frame; everything right of it may be legend.
 int legendFrameLeft(const ChartSlices& slices)
 {
-    return legendGeometry(0, 0, 300, 220, 195, widestLabel(slices), static_cast<int>(slices.size())).x - 5;
+    return legendGeometry(0, 0, 300, 220, 195, widestLabel(slices), static_cast<int>(slices.size()))
+               .x
+        - 5;
 }
 
 // Every pixel between the title band and the bottom, left of the legend and
@@ -47,7 +49,8 @@ void expectNothingOutsideThePie(const QImage& picture, const ChartSlices& slices
     for (int y = 20; y < picture.height(); ++y) {
         for (int x = 0; x < right; ++x) {
             const QPoint d = QPoint(x, y) - kCentre;
-            if (d.x() * d.x() + d.y() * d.y() > 92 * 92 && !test::isFrameColour(picture, x, y) && leaks++ == 0)
+            if (d.x() * d.x() + d.y() * d.y() > 92 * 92 && !test::isFrameColour(picture, x, y)
+                && leaks++ == 0)
                 ADD_FAILURE() << "first pixel painted outside the pie: (" << x << ", " << y << ")";
         }
     }
@@ -65,45 +68,49 @@ TEST(PieChartTest, NoExpensesShowAGreyDiscShadedTowardWhite)
     EXPECT_EQ(colourAt(picture, 60, 150), QColor(214, 216, 219));
     EXPECT_EQ(colourAt(picture, 150, 60), QColor(239, 240, 242));
 
-    const ChartSlices noData{slice(100, QStringLiteral("No Data"), test::kNoDataGrey)};
+    const ChartSlices noData { slice(100, QStringLiteral("No Data"), test::kNoDataGrey) };
     const LegendGeometry legend = legendGeometry(0, 0, 300, 220, 195, widestLabel(noData), 1);
     EXPECT_TRUE(isBlack(picture, legend.x, legend.y));
     EXPECT_EQ(colourAt(picture, legend.x + 5, legend.y + 5), test::kNoDataGrey);
     // Slices given with a count below 1 are not drawn: the count decides.
-    const ChartSlices ignored{slice(100, QStringLiteral("Rent"), kRentColour)};
+    const ChartSlices ignored { slice(100, QStringLiteral("Rent"), kRentColour) };
     QImage withIgnored(300, 220, QImage::Format_RGB32);
-    drawPieChart(withIgnored, ignored, 0, 0, 0, 300, 220, kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
+    drawPieChart(withIgnored, ignored, 0, 0, 0, 300, 220, kExpensesChartScheme,
+        QStringLiteral("Expenses Breakdown"));
     EXPECT_EQ(withIgnored, picture);
 }
 
 TEST(PieChartTest, OneExpenseIsAWholeDiscCutByOneRadiusToTheRight)
 {
-    const QImage picture = drawExpensesChart({slice(450, QStringLiteral("Rent"), kRentColour)});
-    const int legendLeft = legendFrameLeft({slice(450, QStringLiteral("Rent"), kRentColour)});
+    const QImage picture = drawExpensesChart({ slice(450, QStringLiteral("Rent"), kRentColour) });
+    const int legendLeft = legendFrameLeft({ slice(450, QStringLiteral("Rent"), kRentColour) });
     for (int x = 102; x < legendLeft; ++x)
         EXPECT_TRUE(isBlack(picture, x, 117)) << "x " << x;
-    for (const QPoint p : {QPoint(101, 117), QPoint(13, 117), QPoint(150, 116), QPoint(150, 118), QPoint(102, 28),
-                           QPoint(102, 206), QPoint(60, 60), QPoint(60, 170)})
-        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kRentColour, p.x(), p.y())) << p.x() << ", " << p.y();
+    for (const QPoint p : { QPoint(101, 117), QPoint(13, 117), QPoint(150, 116), QPoint(150, 118),
+             QPoint(102, 28), QPoint(102, 206), QPoint(60, 60), QPoint(60, 170) })
+        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kRentColour, p.x(), p.y()))
+            << p.x() << ", " << p.y();
 }
 
 TEST(PieChartTest, TwoEqualExpensesAreTheLowerThenTheUpperHalf)
 {
-    const QImage picture = drawExpensesChart(
-        {slice(5, QStringLiteral("Rent"), kRentColour), slice(5, QStringLiteral("Food"), kFoodColour)});
+    const QImage picture = drawExpensesChart({ slice(5, QStringLiteral("Rent"), kRentColour),
+        slice(5, QStringLiteral("Food"), kFoodColour) });
     // The diameter, one pixel past the arc at the left.
     for (int x = 11; x <= 150; ++x)
         EXPECT_TRUE(isBlack(picture, x, 117)) << "x " << x;
     EXPECT_FALSE(isBlack(picture, 10, 117));
-    for (const QPoint p : {QPoint(100, 160), QPoint(20, 118), QPoint(150, 118), QPoint(102, 206)})
-        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kRentColour, p.x(), p.y())) << p.x() << ", " << p.y();
-    for (const QPoint p : {QPoint(100, 70), QPoint(20, 116), QPoint(150, 116), QPoint(102, 28)})
-        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kFoodColour, p.x(), p.y())) << p.x() << ", " << p.y();
+    for (const QPoint p : { QPoint(100, 160), QPoint(20, 118), QPoint(150, 118), QPoint(102, 206) })
+        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kRentColour, p.x(), p.y()))
+            << p.x() << ", " << p.y();
+    for (const QPoint p : { QPoint(100, 70), QPoint(20, 116), QPoint(150, 116), QPoint(102, 28) })
+        EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(kFoodColour, p.x(), p.y()))
+            << p.x() << ", " << p.y();
 }
 
 TEST(PieChartTest, TheStripesAndTheFrameShowOutsideThePieOnly)
 {
-    const QImage picture = drawExpensesChart({slice(450, QStringLiteral("Rent"), kRentColour)});
+    const QImage picture = drawExpensesChart({ slice(450, QStringLiteral("Rent"), kRentColour) });
     // Inside the pie a stripe row is covered by the fill.
     EXPECT_EQ(colourAt(picture, 102, 130), shade(kRentColour, 102, 130));
     EXPECT_EQ(colourAt(picture, 50, 80), shade(kRentColour, 50, 80));
@@ -157,13 +164,14 @@ TEST(PieChartTest, TheGradientRunsFromPicturePoint0And200ToPoint200And0)
     };
     const QColor magenta(255, 0, 255);
     const QColor light(255, 255, 239);
-    for (const End& end : {End{{50, 200}, {0, 230}, kRentColour}, End{{50, 200}, {10, 250}, kRentColour},
-                           End{{250, 30}, {260, 50}, light}, End{{250, 30}, {300, 90}, light}}) {
+    for (const End& end : { End { { 50, 200 }, { 0, 230 }, kRentColour },
+             End { { 50, 200 }, { 10, 250 }, kRentColour }, End { { 250, 30 }, { 260, 50 }, light },
+             End { { 250, 30 }, { 300, 90 }, light } }) {
         QImage picture(400, 400, QImage::Format_RGB32);
         picture.fill(magenta);
         const QPoint corner = end.centre - kCentre;
-        drawPieChart(picture, {slice(450, QStringLiteral("Rent"), kRentColour)}, 1, corner.x(), corner.y(), 300, 220,
-                     kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
+        drawPieChart(picture, { slice(450, QStringLiteral("Rent"), kRentColour) }, 1, corner.x(),
+            corner.y(), 300, 220, kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
         EXPECT_EQ(colourAt(picture, end.probe.x(), end.probe.y()), end.expected)
             << "at " << end.probe.x() << ", " << end.probe.y();
         if (corner.x() + 300 < 399) {
@@ -175,14 +183,17 @@ TEST(PieChartTest, TheGradientRunsFromPicturePoint0And200ToPoint200And0)
 
 TEST(PieChartTest, TheCountIsCutToTheSlicesGivenAndAnyPictureIsDrawnInRgb32)
 {
-    const ChartSlices two{slice(5, QStringLiteral("Rent"), kRentColour), slice(5, QStringLiteral("Food"), kFoodColour)};
+    const ChartSlices two { slice(5, QStringLiteral("Rent"), kRentColour),
+        slice(5, QStringLiteral("Food"), kFoodColour) };
     QImage picture(300, 220, QImage::Format_RGB888);
-    drawPieChart(picture, two, 7, 0, 0, 300, 220, kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
+    drawPieChart(picture, two, 7, 0, 0, 300, 220, kExpensesChartScheme,
+        QStringLiteral("Expenses Breakdown"));
     EXPECT_EQ(picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(picture, drawExpensesChart(two));
 
     QImage nothing;
-    drawPieChart(nothing, two, 2, 0, 0, 300, 220, kExpensesChartScheme, QStringLiteral("Expenses Breakdown"));
+    drawPieChart(nothing, two, 2, 0, 0, 300, 220, kExpensesChartScheme,
+        QStringLiteral("Expenses Breakdown"));
     EXPECT_TRUE(nothing.isNull());
 }
 
@@ -191,7 +202,7 @@ struct TinySlicesCase {
     int largeAt; // index of the one large slice among 99 tiny ones
 };
 
-class TinySlicesTest : public testing::TestWithParam<TinySlicesCase> {};
+class TinySlicesTest : public testing::TestWithParam<TinySlicesCase> { };
 
 // 99 slices of the smallest value beside one of 100000: each tiny slice is a
 // tenth of a pixel wide at the arc, its seed lands on a line or across one,
@@ -201,7 +212,8 @@ TEST_P(TinySlicesTest, NeverLeakOutOfThePieOrIntoTheLargeSlice)
 {
     ChartSlices slices = test::numberedSlices(99, 2);
     const QColor largeColour(98, 198, 105);
-    slices.insert(slices.begin() + GetParam().largeAt, slice(100000, QStringLiteral("Large"), largeColour));
+    slices.insert(
+        slices.begin() + GetParam().largeAt, slice(100000, QStringLiteral("Large"), largeColour));
     const QImage picture = drawExpensesChart(slices);
 
     expectNothingOutsideThePie(picture, slices);
@@ -209,7 +221,7 @@ TEST_P(TinySlicesTest, NeverLeakOutOfThePieOrIntoTheLargeSlice)
     // from there, the whole disc is the large slice's.
     const int legendLeft = legendFrameLeft(slices);
     for (double angle = 0.1; angle < 2 * std::numbers::pi - 0.1; angle += 0.01) {
-        for (const double distance : {10.0, 45.0, 88.0}) {
+        for (const double distance : { 10.0, 45.0, 88.0 }) {
             const int x = kCentre.x() + static_cast<int>(std::lround(distance * std::cos(angle)));
             const int y = kCentre.y() + static_cast<int>(std::lround(distance * std::sin(angle)));
             if (x >= legendLeft)
@@ -220,9 +232,9 @@ TEST_P(TinySlicesTest, NeverLeakOutOfThePieOrIntoTheLargeSlice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TinySlicesTest,
-                         testing::Values(TinySlicesCase{"LargeFirst", 0}, TinySlicesCase{"LargeInTheMiddle", 50},
-                                         TinySlicesCase{"LargeLast", 99}),
-                         test::CaseName());
+    testing::Values(TinySlicesCase { "LargeFirst", 0 }, TinySlicesCase { "LargeInTheMiddle", 50 },
+        TinySlicesCase { "LargeLast", 99 }),
+    test::CaseName());
 
 // Random charts of 1 to 100 slices of mixed sizes: every slice wide enough
 // to have an inside around its seed is filled with its own shading, and no
@@ -247,9 +259,11 @@ TEST(PieChartTest, RandomChartsFillEveryWideSliceAndNothingOutside)
             // either radius line, or 45 from both when the slice is wider
             // than a half; 3 pixels leave it clear of their rounding.
             const double halfWidth = (angles[k].end - angles[k].start) / 2.0;
-            const double clearance = halfWidth >= std::numbers::pi / 2 ? 45.0 : 45.0 * std::sin(halfWidth);
+            const double clearance
+                = halfWidth >= std::numbers::pi / 2 ? 45.0 : 45.0 * std::sin(halfWidth);
             if (clearance >= 3.0 && p.x() < legendLeft) {
-                EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(slices[k].colour, p.x(), p.y())) << "slice " << k + 1;
+                EXPECT_EQ(colourAt(picture, p.x(), p.y()), shade(slices[k].colour, p.x(), p.y()))
+                    << "slice " << k + 1;
             }
         }
     }

@@ -69,7 +69,8 @@ TEST(PngWriterTest, AWriteTheDiskCutsShortFailsAndLeavesTheOldPicture)
     ASSERT_GT(encodePng(noise)->size(), 4096);
     ASSERT_LT(encodePng(noise)->size(), 16384);
 
-    const int status = test::runWithFileSizeLimit(4096, [&] { return writePng(noise, path).ok ? 1 : 0; });
+    const int status
+        = test::runWithFileSizeLimit(4096, [&] { return writePng(noise, path).ok ? 1 : 0; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(test::readBytes(path), *encodePng(testCard()));
 }

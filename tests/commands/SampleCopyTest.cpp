@@ -79,12 +79,14 @@ TEST(SampleCopyRefusal, NamesTheFileAndTheCause)
         QString error;
     } cases[] = {
         { root.filePath("missing.cfp"), root.filePath("data/"),
-            "The sample profile \"" + root.filePath("missing.cfp") + "\" cannot be read: it is missing." },
+            "The sample profile \"" + root.filePath("missing.cfp")
+                + "\" cannot be read: it is missing." },
         { root.path(), root.filePath("data/"),
             "The sample profile \"" + root.path() + "\" cannot be read: " },
         // Not even root can make a folder there.
         { sample, "/proc/cashvane-test/",
-            "The sample profile cannot be copied: the folder \"/proc/cashvane-test\" cannot be made." },
+            "The sample profile cannot be copied: the folder \"/proc/cashvane-test\" cannot be "
+            "made." },
     };
     for (const auto& c : cases) {
         const SampleCopy copy = copySample(c.shipped, c.dataDir);

@@ -1,5 +1,5 @@
-#include "ui/controls/Controls.h"
 #include "DialogTestSupport.h"
+#include "ui/controls/Controls.h"
 
 #include "ui/dialogs/DialogControls.h"
 

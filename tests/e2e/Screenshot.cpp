@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
     const cashvane::ProgramFolders folders
         = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());
     // The sample as the last session, so the program opens it at once.
-    if (!cashvane::writeTemporarySessionFile(folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
+    if (!cashvane::writeTemporarySessionFile(
+            folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
         return 1;
 
     cashvane::QtPrompts prompts;

@@ -74,8 +74,8 @@ TEST(EmptyProfile, ShowsZeroesEverywhere)
 TEST(EmptyProfile, DatesTheReportWithTheStartNotWithThePass)
 {
     SeededRandom random(0);
-    const RecalculationResult r = recalculate(
-        Profile {}, test::at({ 19, 8, 2010 }), test::kWednesday11August2010, random);
+    const RecalculationResult r
+        = recalculate(Profile {}, test::at({ 19, 8, 2010 }), test::kWednesday11August2010, random);
     EXPECT_EQ(r.dateLabel, QStringLiteral("August 11th 2010"));
     EXPECT_EQ(r.reportFields[1], (ReportField { 2, 6, ": August 11th 2010" }));
     EXPECT_EQ(r.outlook.front().cells.front(), QStringLiteral("21 / 08 / 10"));

@@ -10,9 +10,9 @@ TEST(HistoryLog, PutsTheNewestLineFirstWithTodaysDate)
     HistoryLog log;
     log.logAction("Add Expense: Rent/Mortgage", calendarTime(2010, 3, 5, 9, 0, 0));
     log.logAction("Add Bank: Main", calendarTime(2010, 3, 5, 17, 30, 0));
-    EXPECT_EQ(log.entry(1), (HistoryEntry{"05/03/2010", "Add Bank: Main"}));
-    EXPECT_EQ(log.entry(2), (HistoryEntry{"05/03/2010", "Add Expense: Rent/Mortgage"}));
-    EXPECT_EQ(log.entry(3), HistoryEntry{});
+    EXPECT_EQ(log.entry(1), (HistoryEntry { "05/03/2010", "Add Bank: Main" }));
+    EXPECT_EQ(log.entry(2), (HistoryEntry { "05/03/2010", "Add Expense: Rent/Mortgage" }));
+    EXPECT_EQ(log.entry(3), HistoryEntry {});
 }
 
 TEST(HistoryLog, DropsTheOldestLineOnceNinetyNineAreKept)
@@ -30,7 +30,7 @@ TEST(HistoryLog, ClearingEmptiesEveryEntry)
     HistoryLog log;
     log.logAction("Add Income: Pension", calendarTime(2010, 8, 11, 12, 0, 0));
     log.clearHistory();
-    EXPECT_EQ(log, HistoryLog{});
+    EXPECT_EQ(log, HistoryLog {});
 }
 
 } // namespace

@@ -18,17 +18,17 @@ TEST(MoneyText, WritesTwoDecimalsOrTheNameOfANonFiniteValue)
 {
     const float nearestToHalfCent = 0.005f; // 0.004999999888241291, just below
     const MoneyTextCase cases[] = {
-        {1234.5f, "1234.50"},
-        {-3.0f, "-3.00"},
-        {0.0f, "0.00"},
-        {nearestToHalfCent, "0.00"},
-        {-0.001f, "-0.00"},
-        {2.675f, "2.67"},
-        {1e7f, "10000000.00"},
-        {FLT_MAX, "340282346638528859811704183484516925440.00"},
-        {std::numeric_limits<float>::infinity(), "+Infinity"},
-        {-std::numeric_limits<float>::infinity(), "-Infinity"},
-        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        { 1234.5f, "1234.50" },
+        { -3.0f, "-3.00" },
+        { 0.0f, "0.00" },
+        { nearestToHalfCent, "0.00" },
+        { -0.001f, "-0.00" },
+        { 2.675f, "2.67" },
+        { 1e7f, "10000000.00" },
+        { FLT_MAX, "340282346638528859811704183484516925440.00" },
+        { std::numeric_limits<float>::infinity(), "+Infinity" },
+        { -std::numeric_limits<float>::infinity(), "-Infinity" },
+        { std::numeric_limits<float>::quiet_NaN(), "NaN" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(moneyText(c.value).toStdString(), c.text) << "value " << c.value;
@@ -42,28 +42,28 @@ struct ParseCase {
 TEST(ParseAmount, ReadsTheNumberATextBeginsWith)
 {
     const ParseCase cases[] = {
-        {u"  42.5kg", 42.5f},
-        {u".5", 0.5f},
-        {u"-.5", -0.5f},
-        {u"+7", 7.0f},
-        {u"-20", -20.0f},
-        {u"1e3", 1000.0f},
-        {u"2.5E-1x", 0.25f},
-        {u"3e", 3.0f},
-        {u"3e+", 3.0f},
-        {u"12,50", 12.0f},
-        {u"1,250.00", 1.0f},
-        {u"$5", 0.0f},
-        {u"abc", 0.0f},
-        {u"", 0.0f},
-        {u".", 0.0f},
-        {u"-", 0.0f},
-        {u"0x10", 0.0f},
-        {u"nan", 0.0f},
-        {u"inf", 0.0f},
-        {u"\t\n 8", 8.0f},
-        {u"2.675", 2.675f},
-        {u"0.1", 0.1f},
+        { u"  42.5kg", 42.5f },
+        { u".5", 0.5f },
+        { u"-.5", -0.5f },
+        { u"+7", 7.0f },
+        { u"-20", -20.0f },
+        { u"1e3", 1000.0f },
+        { u"2.5E-1x", 0.25f },
+        { u"3e", 3.0f },
+        { u"3e+", 3.0f },
+        { u"12,50", 12.0f },
+        { u"1,250.00", 1.0f },
+        { u"$5", 0.0f },
+        { u"abc", 0.0f },
+        { u"", 0.0f },
+        { u".", 0.0f },
+        { u"-", 0.0f },
+        { u"0x10", 0.0f },
+        { u"nan", 0.0f },
+        { u"inf", 0.0f },
+        { u"\t\n 8", 8.0f },
+        { u"2.675", 2.675f },
+        { u"0.1", 0.1f },
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -91,8 +91,17 @@ TEST(AddAmounts, RoundsEachSumToSinglePrecision)
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
 {
     const std::pair<double, double> cases[] = {
-        {2.5, 2.0}, {3.5, 4.0}, {0.5, 0.0}, {1.5, 2.0}, {0.4, 0.0}, {0.6, 1.0},
-        {-2.5, -2.0}, {-3.5, -4.0}, {-10.0, -10.0}, {450.0, 450.0}, {1e10 + 0.5, 1e10},
+        { 2.5, 2.0 },
+        { 3.5, 4.0 },
+        { 0.5, 0.0 },
+        { 1.5, 2.0 },
+        { 0.4, 0.0 },
+        { 0.6, 1.0 },
+        { -2.5, -2.0 },
+        { -3.5, -4.0 },
+        { -10.0, -10.0 },
+        { 450.0, 450.0 },
+        { 1e10 + 0.5, 1e10 },
     };
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(roundHalfEven(value), rounded) << "value " << value;

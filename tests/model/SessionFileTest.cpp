@@ -72,19 +72,19 @@ TEST_F(SessionFileTest, AnEntryIsTwoTextLinesAndFortyEightBytesWithTheEndDateLas
         + int32Bytes(2010) + int32Bytes(1) + int32Bytes(1) + int32Bytes(0) + floatBytes(812.5f)
         + int32Bytes(4) + int32Bytes(5) + int32Bytes(2012);
     EXPECT_EQ(writeSession(profile),
-              header("", 1, 0, 0) + "Pension\r\n" + "\r\n" + numbers + emptyHistory());
+        header("", 1, 0, 0) + "Pension\r\n" + "\r\n" + numbers + emptyHistory());
 }
 
 TEST_F(SessionFileTest, AnAccountIsNameTypeBankBalanceAndLimit)
 {
     Profile profile;
     profile.profileName = "Sam";
-    profile.accounts.append({"Main", 2, "Big Bank", 1000.0f, 250.0f});
-    profile.history.entry(1) = {"05/03/2010", "Add Bank: Main"};
+    profile.accounts.append({ "Main", 2, "Big Bank", 1000.0f, 250.0f });
+    profile.history.entry(1) = { "05/03/2010", "Add Bank: Main" };
     EXPECT_EQ(writeSession(profile),
-              header("Sam", 0, 0, 1) + line("Main") + int32Bytes(2) + line("Big Bank")
-                  + floatBytes(1000.0f) + floatBytes(250.0f) + line("05/03/2010")
-                  + line("Add Bank: Main") + QByteArray("\r\n").repeated(98 * 2));
+        header("Sam", 0, 0, 1) + line("Main") + int32Bytes(2) + line("Big Bank")
+            + floatBytes(1000.0f) + floatBytes(250.0f) + line("05/03/2010") + line("Add Bank: Main")
+            + QByteArray("\r\n").repeated(98 * 2));
 }
 
 TEST_F(SessionFileTest, ASavedProfileLoadsBackFieldForField)
@@ -100,7 +100,7 @@ TEST_F(SessionFileTest, ASavedProfileLoadsBackFieldForField)
     EXPECT_EQ(loaded, saved);
     EXPECT_TRUE(std::isnan(loaded.incomes.record(2).amount));
     EXPECT_EQ(loaded.profileName, QString::fromUtf8("Zoë's café £ € budget"));
-    EXPECT_EQ(loaded.history.entry(5), HistoryEntry{});
+    EXPECT_EQ(loaded.history.entry(5), HistoryEntry {});
 }
 
 TEST_F(SessionFileTest, LoadingBindsTheProfileAndCountsItAsSaved)
@@ -120,18 +120,19 @@ TEST_F(SessionFileTest, LineEndsOfEveryKindEndATextLine)
     // The same profile with CR LF, lone LF, lone CR and NUL line ends.
     const QByteArray body = int32Bytes(0) + int32Bytes(0) + int32Bytes(1);
     const QByteArray account = int32Bytes(3) + floatBytes(5.0f) + floatBytes(6.0f);
-    const QByteArray endings[] = {"\r\n", "\n", "\r", QByteArray(1, '\0')};
+    const QByteArray endings[] = { "\r\n", "\n", "\r", QByteArray(1, '\0') };
     for (const QByteArray& end : endings) {
-        QByteArray bytes = "Name" + end + body + "Main" + end + account.left(4) + "Bank" + end
-            + account.mid(4);
+        QByteArray bytes
+            = "Name" + end + body + "Main" + end + account.left(4) + "Bank" + end + account.mid(4);
         for (int k = 0; k < 99; ++k)
             bytes += "01/01/2010" + end + "Action" + end;
         const SessionReadResult read = readSession(bytes);
         ASSERT_TRUE(read.profile);
         EXPECT_EQ(read.profile->profileName, "Name");
         ASSERT_EQ(read.profile->bankCount(), 1);
-        EXPECT_EQ(read.profile->accounts.record(1), (BankAccount{"Main", 3, "Bank", 5.0f, 6.0f}));
-        EXPECT_EQ(read.profile->history.entry(99), (HistoryEntry{"01/01/2010", "Action"}));
+        EXPECT_EQ(
+            read.profile->accounts.record(1), (BankAccount { "Main", 3, "Bank", 5.0f, 6.0f }));
+        EXPECT_EQ(read.profile->history.entry(99), (HistoryEntry { "01/01/2010", "Action" }));
     }
 }
 
@@ -147,7 +148,8 @@ TEST_F(SessionFileTest, ALoneCarriageReturnTakesAFollowingLineFeedByteIntoTheLin
     EXPECT_EQ(read.profile->incomeCount(), 0);
 
     // Any other byte after a lone CR is left for the next field.
-    const SessionReadResult other = readSession("A\r" + int32Bytes(1) + int32Bytes(0) + int32Bytes(0));
+    const SessionReadResult other
+        = readSession("A\r" + int32Bytes(1) + int32Bytes(0) + int32Bytes(0));
     ASSERT_TRUE(other.profile);
     EXPECT_EQ(other.profile->incomeCount(), 1);
 }
@@ -170,23 +172,24 @@ TEST_F(SessionFileTest, AFileCutShortLoadsWithTheMissingFieldsEmpty)
     EXPECT_EQ(read.profile->incomes.record(1).title, "Wages / Salary");
     EXPECT_EQ(read.profile->incomes.record(1).useCustom, 0x0201); // low-order bytes only
     EXPECT_EQ(read.profile->incomes.record(1).amount, 0.0f);
-    EXPECT_EQ(read.profile->incomes.record(2), RecurringEntry{});
-    EXPECT_EQ(read.profile->accounts.record(2), BankAccount{});
-    EXPECT_EQ(read.profile->history, HistoryLog{});
+    EXPECT_EQ(read.profile->incomes.record(2), RecurringEntry {});
+    EXPECT_EQ(read.profile->accounts.record(2), BankAccount {});
+    EXPECT_EQ(read.profile->history, HistoryLog {});
 }
 
 TEST_F(SessionFileTest, AHistoryCutOffAfterTenEntriesLeavesTheRestEmpty)
 {
     Profile full;
     for (int k = 1; k <= 99; ++k)
-        full.history.entry(k) = {"11/08/2010", QStringLiteral("Line %1").arg(k)};
+        full.history.entry(k) = { "11/08/2010", QStringLiteral("Line %1").arg(k) };
     const QByteArray bytes = writeSession(full);
-    const qsizetype afterTen = header("", 0, 0, 0).size() + 10 * QByteArray("11/08/2010\r\nLine 1\r\n").size() + 1;
+    const qsizetype afterTen
+        = header("", 0, 0, 0).size() + 10 * QByteArray("11/08/2010\r\nLine 1\r\n").size() + 1;
     const SessionReadResult read = readSession(bytes.left(afterTen));
     ASSERT_TRUE(read.profile);
     EXPECT_EQ(read.profile->history.entry(10).actionText, "Line 10");
     for (int k = 11; k <= 99; ++k)
-        EXPECT_EQ(read.profile->history.entry(k), HistoryEntry{}) << "entry " << k;
+        EXPECT_EQ(read.profile->history.entry(k), HistoryEntry {}) << "entry " << k;
 }
 
 TEST_F(SessionFileTest, ASmallerProfileSavedOverALargerFileLeavesOnlyItself)
@@ -206,11 +209,11 @@ TEST_F(SessionFileTest, ASmallerProfileSavedOverALargerFileLeavesOnlyItself)
 
 TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
 {
-    const std::int32_t counts[] = {101, -1, std::numeric_limits<std::int32_t>::max(),
-                                   std::numeric_limits<std::int32_t>::min()};
+    const std::int32_t counts[] = { 101, -1, std::numeric_limits<std::int32_t>::max(),
+        std::numeric_limits<std::int32_t>::min() };
     for (int position = 0; position < 3; ++position) {
         for (std::int32_t count : counts) {
-            int values[3] = {0, 0, 0};
+            int values[3] = { 0, 0, 0 };
             values[position] = count;
             test::writeBytes(pathOf("bad.cfp"), header("Bad", values[0], values[1], values[2]));
 
@@ -218,7 +221,8 @@ TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
             const SessionResult result = loadSession(profile, pathOf("bad.cfp"));
             EXPECT_FALSE(result.ok);
             EXPECT_TRUE(result.message().contains(pathOf("bad.cfp")));
-            EXPECT_TRUE(result.message().contains(QString::number(count))) << result.message().toStdString();
+            EXPECT_TRUE(result.message().contains(QString::number(count)))
+                << result.message().toStdString();
             EXPECT_EQ(profile, openProfile());
         }
     }
@@ -234,7 +238,7 @@ TEST_F(SessionFileTest, FilesThatCannotBeReadAreRefusedAndTheOpenProfileIsKept)
     // A pipe would block the reader until something writes to it.
     ASSERT_EQ(mkfifo(pathOf("pipe.cfp").toLocal8Bit().constData(), 0600), 0);
 
-    for (const char* name : {"folder.cfp", "huge.cfp", "pipe.cfp"}) {
+    for (const char* name : { "folder.cfp", "huge.cfp", "pipe.cfp" }) {
         Profile profile = openProfile();
         const SessionResult result = loadSession(profile, pathOf(name));
         EXPECT_FALSE(result.ok) << name;
@@ -313,13 +317,13 @@ TEST(SessionFilePath, AppendsTheExtensionUnlessThePathEndsInItExactly)
         const char* path;
     };
     const Case cases[] = {
-        {"", "", "tmp.cfp"},
-        {"", "/home/sam/budget.cfp", "/home/sam/budget.cfp"},
-        {"/home/sam/budget", "", "/home/sam/budget.cfp"},
-        {"/home/sam/budget.cfp", "/other.cfp", "/home/sam/budget.cfp"},
-        {"/home/sam/budget.CFP", "", "/home/sam/budget.CFP.cfp"},
-        {"budget.cfpx", "", "budget.cfpx.cfp"},
-        {".cfp", "", ".cfp"},
+        { "", "", "tmp.cfp" },
+        { "", "/home/sam/budget.cfp", "/home/sam/budget.cfp" },
+        { "/home/sam/budget", "", "/home/sam/budget.cfp" },
+        { "/home/sam/budget.cfp", "/other.cfp", "/home/sam/budget.cfp" },
+        { "/home/sam/budget.CFP", "", "/home/sam/budget.CFP.cfp" },
+        { "budget.cfpx", "", "budget.cfpx.cfp" },
+        { ".cfp", "", ".cfp" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(sessionFilePath(c.given, c.sessionPath).toStdString(), c.path) << c.given;
@@ -332,10 +336,14 @@ TEST(SessionTexts, ReadEightBitTextsAsWindows1252AndWriteUtf8)
         const char* text; // UTF-8
     };
     const Case cases[] = {
-        {"\xA3" "5 caf\xE9", "£5 café"},
-        {"\x80 \x85 \x9F", "€ … Ÿ"},
-        {"\xC2\xA3" "5 caf\xC3\xA9", "£5 café"},
-        {"plain", "plain"},
+        { "\xA3"
+          "5 caf\xE9",
+            "£5 café" },
+        { "\x80 \x85 \x9F", "€ … Ÿ" },
+        { "\xC2\xA3"
+          "5 caf\xC3\xA9",
+            "£5 café" },
+        { "plain", "plain" },
     };
     for (const auto& c : cases) {
         const SessionReadResult read = readSession(header(c.stored, 0, 0, 0));
@@ -347,10 +355,14 @@ TEST(SessionTexts, ReadEightBitTextsAsWindows1252AndWriteUtf8)
 
 TEST(SessionTexts, ALeadingByteOrderMarkIsKeptAsPartOfTheText)
 {
-    const SessionReadResult read = readSession(header("\xEF\xBB\xBF" "bom", 0, 0, 0));
+    const SessionReadResult read = readSession(header("\xEF\xBB\xBF"
+                                                      "bom",
+        0, 0, 0));
     ASSERT_TRUE(read.profile);
     EXPECT_EQ(read.profile->profileName, QChar(0xFEFF) + QStringLiteral("bom"));
-    EXPECT_EQ(writeSession(*read.profile).left(8), line("\xEF\xBB\xBF" "bom"));
+    EXPECT_EQ(writeSession(*read.profile).left(8),
+        line("\xEF\xBB\xBF"
+             "bom"));
 }
 
 TEST(SessionTexts, ALineBreakInATextIsWrittenAsABlankSoTheFileKeepsItsShape)

@@ -1,16 +1,15 @@
 #include "engine/report/QuickReport.h"
+#include "RichTextPrinting.h"
+#include "engine/ReportLayout.h"
 #include "engine/report/ReportExport.h"
 #include "engine/report/RichTextDocument.h"
-#include "engine/ReportLayout.h"
 #include "tests/support/TestFiles.h"
-#include "RichTextPrinting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
-
 
 namespace cashvane {
 namespace {
@@ -31,13 +30,24 @@ QTextDocument* templateDocument()
 
 // Every place the pass writes a field.
 const report::Place kFieldPlaces[] = {
-    report::kProfileName, report::kDate,
-    report::kCurrentIncome, report::kCurrentExpenses, report::kCurrentBalance,
-    report::kWeeklyIncome, report::kWeeklyExpenses, report::kWeeklyBalance,
-    report::kMonthlyIncome, report::kMonthlyExpenses, report::kMonthlyBalance,
-    report::kAnnualIncome, report::kAnnualExpenses, report::kAnnualBalance,
-    {report::kIncomeBlockLine, report::kBlockColumn}, {report::kExpenseBlockLine, report::kBlockColumn},
-    {report::kBankingBlockLine, report::kBlockColumn}, {report::kCashflowBlockLine, report::kBlockColumn},
+    report::kProfileName,
+    report::kDate,
+    report::kCurrentIncome,
+    report::kCurrentExpenses,
+    report::kCurrentBalance,
+    report::kWeeklyIncome,
+    report::kWeeklyExpenses,
+    report::kWeeklyBalance,
+    report::kMonthlyIncome,
+    report::kMonthlyExpenses,
+    report::kMonthlyBalance,
+    report::kAnnualIncome,
+    report::kAnnualExpenses,
+    report::kAnnualBalance,
+    { report::kIncomeBlockLine, report::kBlockColumn },
+    { report::kExpenseBlockLine, report::kBlockColumn },
+    { report::kBankingBlockLine, report::kBlockColumn },
+    { report::kCashflowBlockLine, report::kBlockColumn },
 };
 
 TEST(ReportTemplate, HasAPlaceholderAtEveryFieldsColumn)
@@ -71,7 +81,7 @@ TEST(ReportTemplate, KeepsItsTextAndFormatsThroughExportAndReload)
     EXPECT_EQ(text[0].runs[0].style.pointSize, 18.0);
     EXPECT_EQ(text[0].runs[0].style.foreground, QColor(0, 51, 102));
     EXPECT_EQ(text[31].style.fontFamily, "Courier New");
-    EXPECT_EQ(text[31].tabStops, (std::vector<double>{36.0, 126.0}));
+    EXPECT_EQ(text[31].tabStops, (std::vector<double> { 36.0, 126.0 }));
 }
 
 TEST(SetReportField, ReplacesFromTheColumnToTheEndOfTheLine)
@@ -111,15 +121,16 @@ TEST(SetReportField, ABlockOfLinesPushesTheLaterLinesDown)
 
 TEST(SetReportField, OnlyALineFeedInATextStartsANewLine)
 {
-    const QChar breaks[] = {u'\r', QChar::ParagraphSeparator, QChar(0xFDD0), QChar(0xFDD1)};
+    const QChar breaks[] = { u'\r', QChar::ParagraphSeparator, QChar(0xFDD0), QChar(0xFDD1) };
     for (const QChar c : breaks) {
         std::unique_ptr<QTextDocument> document(templateDocument());
         const int lines = document->blockCount();
         const QString dated = lineOf(*document, 2);
         setReportField(*document, 1, 22, QStringLiteral("Sam") + c + QStringLiteral("Reyes"));
-        EXPECT_EQ(document->blockCount(), lines) << "U+" << std::hex << int {c.unicode()};
-        EXPECT_EQ(lineOf(*document, 1), "Prepared for profile Sam Reyes") << "U+" << std::hex << int {c.unicode()};
-        EXPECT_EQ(lineOf(*document, 2), dated) << "U+" << std::hex << int {c.unicode()};
+        EXPECT_EQ(document->blockCount(), lines) << "U+" << std::hex << int { c.unicode() };
+        EXPECT_EQ(lineOf(*document, 1), "Prepared for profile Sam Reyes")
+            << "U+" << std::hex << int { c.unicode() };
+        EXPECT_EQ(lineOf(*document, 2), dated) << "U+" << std::hex << int { c.unicode() };
     }
 }
 
@@ -141,17 +152,18 @@ TEST(ReportTemplateFile, AMissingTemplateLeavesANoticeNamingWhereItWasLookedFor)
     EXPECT_FALSE(loadReportTemplate(document, "/nowhere/reports/_template.rtf"));
     EXPECT_TRUE(document.toPlainText().contains("/nowhere/reports/_template.rtf"));
     EXPECT_FALSE(document.toPlainText().contains("old report"));
-    EXPECT_EQ(reportTemplatePath("/opt/cashvane/share"), "/opt/cashvane/share/reports/_template.rtf");
+    EXPECT_EQ(
+        reportTemplatePath("/opt/cashvane/share"), "/opt/cashvane/share/reports/_template.rtf");
 }
 
 TEST(ReportExport, AppendsTheExtensionUnlessTheNameEndsInItInAnyCase)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/sam/Report", "/home/sam/Report.rtf"},
-        {"/home/sam/Report.RTF", "/home/sam/Report.RTF"},
-        {"/home/sam/Report.Rtf", "/home/sam/Report.Rtf"},
-        {"/home/sam/report.txt", "/home/sam/report.txt.rtf"},
-        {"/home/sam/report.rtf", "/home/sam/report.rtf"},
+        { "/home/sam/Report", "/home/sam/Report.rtf" },
+        { "/home/sam/Report.RTF", "/home/sam/Report.RTF" },
+        { "/home/sam/Report.Rtf", "/home/sam/Report.Rtf" },
+        { "/home/sam/report.txt", "/home/sam/report.txt.rtf" },
+        { "/home/sam/report.rtf", "/home/sam/report.rtf" },
     };
     for (const auto& [chosen, path] : cases)
         EXPECT_EQ(reportExportPath(chosen).toStdString(), path);
@@ -163,7 +175,8 @@ TEST(ReportExport, AFileThatCannotBeCreatedIsCodeOneAndNothingIsWritten)
     document.setPlainText("report");
     QTemporaryDir folder;
     // A folder that does not exist, and one no user, root included, can write to.
-    for (const QString& path : {folder.filePath("gone/report.rtf"), QStringLiteral("/proc/report.rtf")}) {
+    for (const QString& path :
+        { folder.filePath("gone/report.rtf"), QStringLiteral("/proc/report.rtf") }) {
         EXPECT_EQ(writeReportFile(document, path), WriteOutcome::NotCreated) << path.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }

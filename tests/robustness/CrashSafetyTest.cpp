@@ -36,19 +36,20 @@ unsigned crashSeed()
 {
     if (const char* given = std::getenv("CASHVANE_CRASH_SEED"))
         return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    return std::random_device{}();
+    return std::random_device {}();
 }
 
 struct ChildRun {
-    bool killed = false;                // the kill found it still running
-    std::chrono::microseconds ran {};  // from its "ready" to its end
+    bool killed = false; // the kill found it still running
+    std::chrono::microseconds ran {}; // from its "ready" to its end
 };
 
 // Forks a child that runs `body` and exits. With `killIt` the child is
 // killed `killAfter` after it said it was ready. Every child must end by
 // that kill or by finishing its write: an exit for any other reason (the
 // write failed) would leave the old file for the wrong reason.
-ChildRun runChild(const std::function<void()>& body, std::chrono::microseconds killAfter, bool killIt)
+ChildRun runChild(
+    const std::function<void()>& body, std::chrono::microseconds killAfter, bool killIt)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -75,7 +76,8 @@ ChildRun runChild(const std::function<void()>& body, std::chrono::microseconds k
     int status = 0;
     waitpid(child, &status, 0);
     ChildRun run;
-    run.ran = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    run.ran = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
     run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     EXPECT_TRUE(run.killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
         << "the child ended with status " << status;
@@ -88,8 +90,8 @@ ChildRun runChild(const std::function<void()>& body, std::chrono::microseconds k
 // whether the file holds the new content, as an undisturbed write must leave
 // it. Prints how many kills landed while the child was still running.
 void killDuringWrites(const char* what, const std::function<void()>& restoreOld,
-                      const std::function<void()>& writeNew, const std::function<void()>& check,
-                      const std::function<bool()>& holdsNew)
+    const std::function<void()>& writeNew, const std::function<void()>& check,
+    const std::function<bool()>& holdsNew)
 {
     const unsigned seed = crashSeed();
     std::cout << "[ seed     ] " << what << ": CASHVANE_CRASH_SEED=" << seed << std::endl;
@@ -129,9 +131,10 @@ QStringList strayFiles(const QString& folder, const QStringList& expected)
 
 // Leftovers may only be QSaveFile's own temporary files ("<name>.XXXXXX"),
 // and each may only hold the start of the new content.
-void expectOnlySaveFileLeftovers(const QString& folder, const QString& name, const QByteArray& newBytes)
+void expectOnlySaveFileLeftovers(
+    const QString& folder, const QString& name, const QByteArray& newBytes)
 {
-    const QStringList strays = strayFiles(folder, {name});
+    const QStringList strays = strayFiles(folder, { name });
     std::cout << "[ leftover ] " << name.toStdString() << ": " << strays.size()
               << " temporary file(s) left after the kills" << std::endl;
     for (const QString& stray : strays) {
@@ -170,11 +173,13 @@ Profile fullProfile()
         profile.incomes.append(entry);
         entry.amount = -entry.amount;
         profile.expenses.append(entry);
-        profile.accounts.append({longText(k, 100), k % 5, longText(k, 130), static_cast<float>(k), 1.5f});
+        profile.accounts.append(
+            { longText(k, 100), k % 5, longText(k, 130), static_cast<float>(k), 1.5f });
     }
     for (int k = 1; k <= 99; ++k)
-        profile.history.entry(k) = {QStringLiteral("%1/01/2024").arg(k % 28 + 1, 2, 10, QChar(u'0')),
-                                    longText(k, 160)};
+        profile.history.entry(k)
+            = { QStringLiteral("%1/01/2024").arg(k % 28 + 1, 2, 10, QChar(u'0')),
+                  longText(k, 160) };
     return profile;
 }
 
@@ -198,8 +203,7 @@ TEST(CrashSafety, killedSessionSaveLeavesOldOrNewProfile)
     int sawOld = 0;
     int sawNew = 0;
     killDuringWrites(
-        "session file",
-        [&] { test::writeBytes(path, writeSession(oldProfile)); },
+        "session file", [&] { test::writeBytes(path, writeSession(oldProfile)); },
         [&] {
             Profile fresh = newProfile;
             fresh.profileSaved = false;
@@ -235,7 +239,8 @@ TEST(CrashSafety, killedTemporarySessionWriteLeavesOldOrNewLine)
     ASSERT_TRUE(dir.isValid());
     const QString home = dir.path() + u'/';
     const QString oldPath = QStringLiteral("/home/sam/old budget.cfp");
-    const QString newPath = QStringLiteral("/home/sam/") + longText(7, 2000) + QStringLiteral(".cfp");
+    const QString newPath
+        = QStringLiteral("/home/sam/") + longText(7, 2000) + QStringLiteral(".cfp");
     const QByteArray oldBytes = QByteArray("/home/sam/old budget.cfp\r\n");
     const QByteArray newBytes = newPath.toUtf8() + "\r\n";
 
@@ -279,15 +284,16 @@ TEST(CrashSafety, killedReportExportLeavesOldOrNewReport)
     // What an undisturbed export writes, in a folder of its own.
     QTemporaryDir reference;
     ASSERT_TRUE(reference.isValid());
-    ASSERT_EQ(writeReportFile(oldReport, reference.filePath(QStringLiteral("old.rtf"))), WriteOutcome::Written);
-    ASSERT_EQ(writeReportFile(newReport, reference.filePath(QStringLiteral("new.rtf"))), WriteOutcome::Written);
+    ASSERT_EQ(writeReportFile(oldReport, reference.filePath(QStringLiteral("old.rtf"))),
+        WriteOutcome::Written);
+    ASSERT_EQ(writeReportFile(newReport, reference.filePath(QStringLiteral("new.rtf"))),
+        WriteOutcome::Written);
     const QByteArray oldBytes = test::readBytes(reference.filePath(QStringLiteral("old.rtf")));
     const QByteArray newBytes = test::readBytes(reference.filePath(QStringLiteral("new.rtf")));
     ASSERT_NE(oldBytes, newBytes);
 
     killDuringWrites(
-        "report export",
-        [&] { test::writeBytes(path, oldBytes); },
+        "report export", [&] { test::writeBytes(path, oldBytes); },
         [&] {
             if (writeReportFile(newReport, path) != WriteOutcome::Written)
                 _exit(2);

@@ -17,9 +17,9 @@
 #include <bit>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <type_traits>
-#include <functional>
 #include <vector>
 
 #include <unistd.h>
@@ -73,9 +73,12 @@ Profile baseProfile()
     rent.bankIndex = 1;
     rent.amount = 600.25f;
     profile.expenses.append(rent);
-    profile.accounts.append({QStringLiteral("Main"), 2, QStringLiteral("Big Bank"), 100.5f, 50.0f});
-    profile.history.entry(1) = {QStringLiteral("01/03/2024"), QStringLiteral("Added income: Wages")};
-    profile.history.entry(2) = {QStringLiteral("02/03/2024"), QStringLiteral("Deposit: 10.00->Main")};
+    profile.accounts.append(
+        { QStringLiteral("Main"), 2, QStringLiteral("Big Bank"), 100.5f, 50.0f });
+    profile.history.entry(1)
+        = { QStringLiteral("01/03/2024"), QStringLiteral("Added income: Wages") };
+    profile.history.entry(2)
+        = { QStringLiteral("02/03/2024"), QStringLiteral("Deposit: 10.00->Main") };
     return profile;
 }
 
@@ -138,12 +141,12 @@ struct EntryNumber {
     int bytesKept = 1;
 };
 
-template <auto member>
-constexpr EntryNumber entryNumber(const char* name, int bytesKept = 1)
+template <auto member> constexpr EntryNumber entryNumber(const char* name, int bytesKept = 1)
 {
     using Value = std::remove_cvref_t<decltype(std::declval<RecurringEntry>().*member)>;
-    return {name, [](const RecurringEntry& e) { return std::bit_cast<std::uint32_t>(e.*member); },
-            [](RecurringEntry& e, std::uint32_t b) { e.*member = std::bit_cast<Value>(b); }, bytesKept};
+    return { name, [](const RecurringEntry& e) { return std::bit_cast<std::uint32_t>(e.*member); },
+        [](RecurringEntry& e, std::uint32_t b) { e.*member = std::bit_cast<Value>(b); },
+        bytesKept };
 }
 
 const EntryNumber kEntryNumbers[] = {
@@ -170,7 +173,8 @@ Profile cutInIncomeNumber(std::size_t cut)
     return cutInIncome([&](RecurringEntry& e) {
         for (std::size_t k = 0; k < cut; ++k)
             kEntryNumbers[k].setBits(e, kEntryNumbers[k].bits(whole));
-        const auto kept = static_cast<std::uint32_t>((std::uint64_t{1} << (8 * kEntryNumbers[cut].bytesKept)) - 1);
+        const auto kept = static_cast<std::uint32_t>(
+            (std::uint64_t { 1 } << (8 * kEntryNumbers[cut].bytesKept)) - 1);
         kEntryNumbers[cut].setBits(e, kEntryNumbers[cut].bits(whole) & kept);
     });
 }
@@ -181,7 +185,8 @@ std::vector<SessionCase> cutInIncomeNumberCases()
     std::vector<SessionCase> cases;
     for (std::size_t k = 0; k < std::size(kEntryNumbers); ++k) {
         names.push_back(std::string("cut-in-entry-") + kEntryNumbers[k].name + ".cfp");
-        cases.push_back({names.back().c_str(), [k] { return std::optional(cutInIncomeNumber(k)); }});
+        cases.push_back(
+            { names.back().c_str(), [k] { return std::optional(cutInIncomeNumber(k)); } });
     }
     return cases;
 }
@@ -189,107 +194,125 @@ std::vector<SessionCase> cutInIncomeNumberCases()
 std::vector<SessionCase> fixedSessionCases()
 {
     return {
-        {"empty.cfp", [] { return std::optional(Profile{}); }},
-        {"base.cfp", [] { return std::optional(baseProfile()); }},
-        {"base with spaces.cfp", [] { return std::optional(baseProfile()); }},
-        {"Kassenbuch Grüße €.cfp", [] { return std::optional(baseProfile()); }},
-        {"trailing-garbage.cfp", [] { return std::optional(baseProfile()); }},
-        {"nul-ends-name.cfp", [] { return std::optional(baseProfile()); }},
+        { "empty.cfp", [] { return std::optional(Profile {}); } },
+        { "base.cfp", [] { return std::optional(baseProfile()); } },
+        { "base with spaces.cfp", [] { return std::optional(baseProfile()); } },
+        { "Kassenbuch Grüße €.cfp", [] { return std::optional(baseProfile()); } },
+        { "trailing-garbage.cfp", [] { return std::optional(baseProfile()); } },
+        { "nul-ends-name.cfp", [] { return std::optional(baseProfile()); } },
 
-        {"cut-in-name.cfp", [] { return std::optional(emptyRecords("Ho", 0, 0, 0)); }},
-        {"cut-after-name.cfp", [] { return std::optional(emptyRecords("Home", 0, 0, 0)); }},
-        {"cut-in-income-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 0, 0)); }},
-        {"cut-in-expense-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 1, 0)); }},
-        {"cut-in-bank-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 1, 1)); }},
-        {"cut-in-entry-title.cfp", [] {
-             return std::optional(cutInIncome([](RecurringEntry& e) {
-                 e.title = QStringLiteral("Wa");
-                 e.customTitle.clear();
-             }));
-         }},
-        {"cut-in-entry-custom-title.cfp",
-         [] { return std::optional(cutInIncome([](RecurringEntry& e) { e.customTitle = QStringLiteral("Jo"); })); }},
-        {"cut-in-expense-numbers.cfp", [] {
-             Profile profile = emptyRecords("Home", 1, 1, 1);
-             profile.incomes.overwrite(1, baseProfile().incomes.record(1));
-             RecurringEntry rent;
-             rent.title = QStringLiteral("Rent");
-             rent.frequency = FrequencyCode::Monthly;
-             rent.startDay = 5;
-             profile.expenses.overwrite(1, rent);
-             return std::optional(profile);
-         }},
-        {"cut-in-account-name.cfp",
-         [] { return std::optional(cutInAccount([](BankAccount& a) { a.accountName = QStringLiteral("Ma"); })); }},
-        {"cut-in-account-type.cfp", [] {
-             return std::optional(cutInAccount([](BankAccount& a) {
-                 a.accountName = QStringLiteral("Main");
-                 a.accountType = 2;
-             }));
-         }},
-        {"cut-in-account-bank-name.cfp", [] {
-             return std::optional(cutInAccount([](BankAccount& a) {
-                 a.accountName = QStringLiteral("Main");
-                 a.accountType = 2;
-                 a.bankName = QStringLiteral("Big");
-             }));
-         }},
-        {"cut-in-account-balance.cfp", [] {
-             return std::optional(cutInAccount([](BankAccount& a) {
-                 a = baseProfile().accounts.record(1);
-                 a.balance = floatFromBits(0x00C90000); // three low bytes of 100.5
-                 a.overdraftLimit = 0.0f;
-             }));
-         }},
-        {"cut-in-account-overdraft.cfp", [] {
-             return std::optional(cutInAccount([](BankAccount& a) {
-                 a = baseProfile().accounts.record(1);
-                 a.overdraftLimit = 0.0f; // the two low bytes of 50.0 are zero
-             }));
-         }},
-        {"cut-in-history-date.cfp", [] {
-             Profile profile = baseProfile();
-             profile.history = {};
-             profile.history.entry(1).dateText = QStringLiteral("01/03");
-             return std::optional(profile);
-         }},
-        {"cut-in-history-action.cfp", [] {
-             Profile profile = baseProfile();
-             profile.history.entry(1).actionText = QStringLiteral("Added");
-             profile.history.entry(2) = {};
-             return std::optional(profile);
-         }},
-        {"cut-between-history-pairs.cfp", [] {
-             Profile profile = baseProfile();
-             profile.history.entry(2) = {};
-             return std::optional(profile);
-         }},
+        { "cut-in-name.cfp", [] { return std::optional(emptyRecords("Ho", 0, 0, 0)); } },
+        { "cut-after-name.cfp", [] { return std::optional(emptyRecords("Home", 0, 0, 0)); } },
+        { "cut-in-income-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 0, 0)); } },
+        { "cut-in-expense-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 1, 0)); } },
+        { "cut-in-bank-count.cfp", [] { return std::optional(emptyRecords("Home", 1, 1, 1)); } },
+        { "cut-in-entry-title.cfp",
+            [] {
+                return std::optional(cutInIncome([](RecurringEntry& e) {
+                    e.title = QStringLiteral("Wa");
+                    e.customTitle.clear();
+                }));
+            } },
+        { "cut-in-entry-custom-title.cfp",
+            [] {
+                return std::optional(
+                    cutInIncome([](RecurringEntry& e) { e.customTitle = QStringLiteral("Jo"); }));
+            } },
+        { "cut-in-expense-numbers.cfp",
+            [] {
+                Profile profile = emptyRecords("Home", 1, 1, 1);
+                profile.incomes.overwrite(1, baseProfile().incomes.record(1));
+                RecurringEntry rent;
+                rent.title = QStringLiteral("Rent");
+                rent.frequency = FrequencyCode::Monthly;
+                rent.startDay = 5;
+                profile.expenses.overwrite(1, rent);
+                return std::optional(profile);
+            } },
+        { "cut-in-account-name.cfp",
+            [] {
+                return std::optional(
+                    cutInAccount([](BankAccount& a) { a.accountName = QStringLiteral("Ma"); }));
+            } },
+        { "cut-in-account-type.cfp",
+            [] {
+                return std::optional(cutInAccount([](BankAccount& a) {
+                    a.accountName = QStringLiteral("Main");
+                    a.accountType = 2;
+                }));
+            } },
+        { "cut-in-account-bank-name.cfp",
+            [] {
+                return std::optional(cutInAccount([](BankAccount& a) {
+                    a.accountName = QStringLiteral("Main");
+                    a.accountType = 2;
+                    a.bankName = QStringLiteral("Big");
+                }));
+            } },
+        { "cut-in-account-balance.cfp",
+            [] {
+                return std::optional(cutInAccount([](BankAccount& a) {
+                    a = baseProfile().accounts.record(1);
+                    a.balance = floatFromBits(0x00C90000); // three low bytes of 100.5
+                    a.overdraftLimit = 0.0f;
+                }));
+            } },
+        { "cut-in-account-overdraft.cfp",
+            [] {
+                return std::optional(cutInAccount([](BankAccount& a) {
+                    a = baseProfile().accounts.record(1);
+                    a.overdraftLimit = 0.0f; // the two low bytes of 50.0 are zero
+                }));
+            } },
+        { "cut-in-history-date.cfp",
+            [] {
+                Profile profile = baseProfile();
+                profile.history = {};
+                profile.history.entry(1).dateText = QStringLiteral("01/03");
+                return std::optional(profile);
+            } },
+        { "cut-in-history-action.cfp",
+            [] {
+                Profile profile = baseProfile();
+                profile.history.entry(1).actionText = QStringLiteral("Added");
+                profile.history.entry(2) = {};
+                return std::optional(profile);
+            } },
+        { "cut-between-history-pairs.cfp",
+            [] {
+                Profile profile = baseProfile();
+                profile.history.entry(2) = {};
+                return std::optional(profile);
+            } },
 
-        {"count-101-incomes.cfp", refused, "101"},
-        {"count-minus-1-expenses.cfp", refused, "-1"},
-        {"count-2147483647-accounts.cfp", refused, "2147483647"},
-        {"count-100-each-cut.cfp", [] { return std::optional(emptyRecords("Full", 100, 100, 100)); }},
+        { "count-101-incomes.cfp", refused, "101" },
+        { "count-minus-1-expenses.cfp", refused, "-1" },
+        { "count-2147483647-accounts.cfp", refused, "2147483647" },
+        { "count-100-each-cut.cfp",
+            [] { return std::optional(emptyRecords("Full", 100, 100, 100)); } },
 
-        {"lone-lf-and-cr.cfp", [] {
-             Profile profile = emptyRecords("Home", 0, 0, 1);
-             profile.accounts.overwrite(1, {QStringLiteral("Main"), 3, {}, 0.0f, 0.0f});
-             return std::optional(profile);
-         }},
+        { "lone-lf-and-cr.cfp",
+            [] {
+                Profile profile = emptyRecords("Home", 0, 0, 1);
+                profile.accounts.overwrite(1, { QStringLiteral("Main"), 3, {}, 0.0f, 0.0f });
+                return std::optional(profile);
+            } },
         // The LF of the count 10 goes with the lone CR before it; the bank
         // count then starts at the first history CR: 0x0D000000.
-        {"cr-eats-count-byte.cfp", refused, "218103808"},
-        {"windows-1252-name.cfp",
-         [] { return std::optional(emptyRecords("Café €", 0, 0, 0)); }},
+        { "cr-eats-count-byte.cfp", refused, "218103808" },
+        { "windows-1252-name.cfp", [] { return std::optional(emptyRecords("Café €", 0, 0, 0)); } },
         // An empty name, then the count reads CR LF 0 0: 2573.
-        {"cr-lf-in-the-middle.cfp", refused, "2573"},
-        {"only-line-ends.cfp", refused, "profile holds"},
-        {"random-bytes.cfp", refused, "profile holds"},
+        { "cr-lf-in-the-middle.cfp", refused, "2573" },
+        { "only-line-ends.cfp", refused, "profile holds" },
+        { "random-bytes.cfp", refused, "profile holds" },
         // RTF holds no line break, so the whole of it is the name.
-        {"report.rtf.cfp", [] {
-             Profile profile;
-             profile.profileName = QString::fromLatin1(test::readBytes(corpusFile("template-ok.rtf")));
-             return std::optional(profile);
-         }},
+        { "report.rtf.cfp",
+            [] {
+                Profile profile;
+                profile.profileName
+                    = QString::fromLatin1(test::readBytes(corpusFile("template-ok.rtf")));
+                return std::optional(profile);
+            } },
     };
 }
 
@@ -354,7 +377,7 @@ TEST(HostileSessionFiles, eachCorpusFileLoadsAsTheReadingRulesSayOrIsRefused)
 
 TEST(HostileSessionFiles, everyCommittedSessionFileHasItsRowInTheTable)
 {
-    QStringList names = QDir(kCorpus).entryList({QStringLiteral("*.cfp")}, QDir::Files);
+    QStringList names = QDir(kCorpus).entryList({ QStringLiteral("*.cfp") }, QDir::Files);
     names.removeAll(QStringLiteral("random-history.cfp")); // its own test below
     for (const SessionCase& c : sessionCases())
         names.removeAll(QString::fromUtf8(c.file));
@@ -433,10 +456,10 @@ TEST(HostileSessionFiles, filesMadeAtTestTimeAreRefusedWithTheOpenProfileKept)
         const char* reasonWord;
     };
     const Case cases[] = {
-        {"50 MB in one line", makeHugeLine(folder, "huge line.cfp"), "larger"},
-        {"a folder", makeFolder(folder, "folder.cfp"), "folder"},
-        {"a link loop", makeLoop(folder, "loop.cfp"), ""},
-        {"a file whose reads fail", makeReadFailure(folder, "read fails.cfp"), ""},
+        { "50 MB in one line", makeHugeLine(folder, "huge line.cfp"), "larger" },
+        { "a folder", makeFolder(folder, "folder.cfp"), "folder" },
+        { "a link loop", makeLoop(folder, "loop.cfp"), "" },
+        { "a file whose reads fail", makeReadFailure(folder, "read fails.cfp"), "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -465,19 +488,19 @@ struct TemplateCase {
 };
 
 const TemplateCase kTemplateCases[] = {
-    {"template-ok.rtf", "Hello world"},
-    {"Vorlage größe ü.rtf", "café"},
-    {"template-unclosed-group.rtf", "Bold text"},
-    {"template-only-closing-braces.rtf", ""},
-    {"template-deep-nesting.rtf", "deep"},
-    {"template-cut-escapes.rtf", "one"},
-    {"template-cut-unicode.rtf", "two"},
-    {"template-huge-numbers.rtf", "big"},
-    {"template-unterminated-tables.rtf", ""},
-    {"template-bin-control.rtf", "before"},
-    {"template-random-bytes.rtf", ""},
-    {"template-empty.rtf", ""},
-    {"template-session-file.rtf", ""},
+    { "template-ok.rtf", "Hello world" },
+    { "Vorlage größe ü.rtf", "café" },
+    { "template-unclosed-group.rtf", "Bold text" },
+    { "template-only-closing-braces.rtf", "" },
+    { "template-deep-nesting.rtf", "deep" },
+    { "template-cut-escapes.rtf", "one" },
+    { "template-cut-unicode.rtf", "two" },
+    { "template-huge-numbers.rtf", "big" },
+    { "template-unterminated-tables.rtf", "" },
+    { "template-bin-control.rtf", "before" },
+    { "template-random-bytes.rtf", "" },
+    { "template-empty.rtf", "" },
+    { "template-session-file.rtf", "" },
 };
 
 // After whatever came before, the document still takes a field and a template.
@@ -532,11 +555,12 @@ TEST(HostileTemplates, aTemplateWithoutReadPermissionGivesTheNoticeOrItsText)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // Root reads a file without permissions: then it is the template's text.
-    const QString locked
-        = makeNoPermission(dir.path(), "locked.rtf", test::readBytes(corpusFile("template-ok.rtf")));
+    const QString locked = makeNoPermission(
+        dir.path(), "locked.rtf", test::readBytes(corpusFile("template-ok.rtf")));
     QTextDocument document;
     EXPECT_EQ(loadReportTemplate(document, locked), runningAsRoot());
-    EXPECT_TRUE(document.toPlainText().contains(runningAsRoot() ? QStringLiteral("Hello world") : locked));
+    EXPECT_TRUE(
+        document.toPlainText().contains(runningAsRoot() ? QStringLiteral("Hello world") : locked));
     expectUsable(document);
 }
 

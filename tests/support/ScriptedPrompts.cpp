@@ -6,12 +6,11 @@ namespace cashvane::test {
 
 namespace {
 
-template <typename T>
-T next(std::deque<T>& script, const Shown& shown, T whenMissing)
+template <typename T> T next(std::deque<T>& script, const Shown& shown, T whenMissing)
 {
     if (script.empty()) {
-        ADD_FAILURE() << "unexpected " << shown.kind.toStdString() << " \"" << shown.title.toStdString()
-                      << "\": " << shown.text.toStdString();
+        ADD_FAILURE() << "unexpected " << shown.kind.toStdString() << " \""
+                      << shown.title.toStdString() << "\": " << shown.text.toStdString();
         return whenMissing;
     }
     T value = script.front();
@@ -41,25 +40,27 @@ ScriptedPrompts& ScriptedPrompts::choose(const QString& path)
 
 Answer ScriptedPrompts::message(Tone, const QString& title, const QString& text, Buttons buttons)
 {
-    shown.push_back({"message", title, text, {}});
+    shown.push_back({ "message", title, text, {} });
     return next(answers_, shown.back(), buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
 }
 
 QString ScriptedPrompts::inputText(const QString& title, const QString& prompt, const QString&)
 {
-    shown.push_back({"input", title, prompt, {}});
+    shown.push_back({ "input", title, prompt, {} });
     return next(texts_, shown.back(), QString());
 }
 
-QString ScriptedPrompts::openFileName(const QString& title, const QString& initialPath, const QString& filter)
+QString ScriptedPrompts::openFileName(
+    const QString& title, const QString& initialPath, const QString& filter)
 {
-    shown.push_back({"open", title, initialPath, filter});
+    shown.push_back({ "open", title, initialPath, filter });
     return next(paths_, shown.back(), QString());
 }
 
-QString ScriptedPrompts::saveFileName(const QString& title, const QString& initialPath, const QString& filter)
+QString ScriptedPrompts::saveFileName(
+    const QString& title, const QString& initialPath, const QString& filter)
 {
-    shown.push_back({"save", title, initialPath, filter});
+    shown.push_back({ "save", title, initialPath, filter });
     return next(paths_, shown.back(), QString());
 }
 

@@ -28,8 +28,10 @@ public:
 
     Answer message(Tone tone, const QString& title, const QString& text, Buttons buttons) override;
     QString inputText(const QString& title, const QString& prompt, const QString& initial) override;
-    QString openFileName(const QString& title, const QString& initialPath, const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& initialPath, const QString& filter) override;
+    QString openFileName(
+        const QString& title, const QString& initialPath, const QString& filter) override;
+    QString saveFileName(
+        const QString& title, const QString& initialPath, const QString& filter) override;
 
     std::vector<Shown> shown;
     bool allAnswersUsed() const;

@@ -36,8 +36,8 @@ Profile richProfile()
     odd.amount = std::numeric_limits<float>::quiet_NaN();
     profile.incomes.append(odd);
 
-    const float amounts[] = {-20.5f, 0.1f, std::numeric_limits<float>::infinity(),
-                             -std::numeric_limits<float>::infinity(), 3.4028235e38f, -0.0f};
+    const float amounts[] = { -20.5f, 0.1f, std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), 3.4028235e38f, -0.0f };
     for (float amount : amounts) {
         RecurringEntry expense = wages;
         expense.title = "Utility Bill";
@@ -47,15 +47,17 @@ Profile richProfile()
         profile.expenses.append(expense);
     }
 
-    profile.accounts.append({QString::fromUtf8("Main"), 1, QString::fromUtf8("Big Bank"), 1000.0f, 250.0f});
-    profile.accounts.append({{}, -1, QString::fromUtf8("Crédit Été"), -12.34f,
-                             std::numeric_limits<float>::quiet_NaN()});
+    profile.accounts.append(
+        { QString::fromUtf8("Main"), 1, QString::fromUtf8("Big Bank"), 1000.0f, 250.0f });
+    profile.accounts.append({ {}, -1, QString::fromUtf8("Crédit Été"), -12.34f,
+        std::numeric_limits<float>::quiet_NaN() });
 
     for (int k = 1; k <= 99; ++k) {
         if (k == 5)
             continue; // an empty entry in the middle keeps its place
-        profile.history.entry(k) = {QStringLiteral("%1/03/2010").arg(k % 28 + 1, 2, 10, QChar(u'0')),
-                                    QStringLiteral("Deposit: %1.00->Main").arg(k)};
+        profile.history.entry(k)
+            = { QStringLiteral("%1/03/2010").arg(k % 28 + 1, 2, 10, QChar(u'0')),
+                  QStringLiteral("Deposit: %1.00->Main").arg(k) };
     }
     return profile;
 }

@@ -31,7 +31,7 @@ int runWithFileSizeLimit(long limitBytes, const std::function<int()>& body)
     const pid_t child = fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails instead of killing
-        const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+        const rlimit limit { static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes) };
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(body());
     }

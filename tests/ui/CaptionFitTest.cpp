@@ -2,9 +2,9 @@
 
 #include "model/Choices.h"
 #include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 #include "ui/dialogs/BankAccountDialog.h"
 #include "ui/dialogs/BankTransactionDialog.h"
-#include "ui/controls/Controls.h"
 #include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/EntryDialog.h"
 
@@ -72,10 +72,9 @@ Fit groupBoxFit(const QGroupBox& box)
     option.text = box.title();
     option.textAlignment = box.alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label = box.style()->subControlRect(
-        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    return { box.objectName(), box.title(), label.left() + advance(box, box.title()),
-        box.width() };
+    const QRect label
+        = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return { box.objectName(), box.title(), label.left() + advance(box, box.title()), box.width() };
 }
 
 // A tab bar shortens its captions only when their whole widths do not fit.
@@ -101,8 +100,7 @@ Fit headingFit(const QTableWidget& list, int column)
 // line takes one pixel of the column.
 Fit cellFit(const QTableWidget& list, int column, const QString& value)
 {
-    const int margin
-        = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int grid = list.showGrid() ? 1 : 0;
     return { QStringLiteral("%1 column %2").arg(list.objectName()).arg(column), value,
         advance(list, value) + 2 * margin, list.columnWidth(column) - grid };
@@ -221,10 +219,10 @@ TEST_F(CaptionFit, EveryCaptionOfTheEntryWindowsShowsWhole)
     accounts.accounts.append({});
     const CalendarDate today { 2010, 3, 31 };
     std::vector<std::unique_ptr<QDialog>> windows;
-    windows.push_back(std::make_unique<EntryDialog>(
-        ListKind::Incomes, DialogMode::Add, -1, accounts, today));
-    windows.push_back(std::make_unique<EntryDialog>(
-        ListKind::Expenses, DialogMode::Add, -1, accounts, today));
+    windows.push_back(
+        std::make_unique<EntryDialog>(ListKind::Incomes, DialogMode::Add, -1, accounts, today));
+    windows.push_back(
+        std::make_unique<EntryDialog>(ListKind::Expenses, DialogMode::Add, -1, accounts, today));
     windows.push_back(std::make_unique<BankAccountDialog>(DialogMode::Add, -1, accounts));
     windows.push_back(
         std::make_unique<BankTransactionDialog>(TransactionKind::Deposit, 1, accounts));

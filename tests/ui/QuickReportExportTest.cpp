@@ -1,8 +1,8 @@
+#include "ui/commands/QuickReportExport.h"
 #include "engine/report/RichTextDocument.h"
 #include "engine/report/RtfReader.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFiles.h"
-#include "ui/commands/QuickReportExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@ TEST_F(ExportReportTest, AsksWhereInTheHomeFolderAndWritesTheViewAsRtf)
     EXPECT_EQ(prompts_.shown[0].text, folder_.path() + "/");
     EXPECT_EQ(prompts_.shown[0].extra, "Rich Text Format | *.rtf");
     EXPECT_EQ(prompts_.shown[1].title, "Success!");
-    EXPECT_EQ(prompts_.shown[1].text, "The Quick-Report for Sam Reyes has been exported to...\n\""
-                                          + pathOf("Report.rtf") + "\"");
+    EXPECT_EQ(prompts_.shown[1].text,
+        "The Quick-Report for Sam Reyes has been exported to...\n\"" + pathOf("Report.rtf") + "\"");
 
     QTextDocument written;
     setRichText(written, readRtf(test::readBytes(pathOf("Report.rtf"))));
@@ -51,7 +51,7 @@ TEST_F(ExportReportTest, KeepsAnExtensionInCapitalsAndReplacesAnExistingFile)
 
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[1].text,
-              "The Quick-Report for  has been exported to...\n\"" + pathOf("Report.RTF") + "\"");
+        "The Quick-Report for  has been exported to...\n\"" + pathOf("Report.RTF") + "\"");
     EXPECT_TRUE(test::readBytes(pathOf("Report.RTF")).startsWith("{\\rtf1"));
     EXPECT_FALSE(QFile::exists(pathOf("Report.RTF.rtf")));
 }
@@ -71,7 +71,8 @@ TEST_F(ExportReportTest, AFileThatCannotBeCreatedGivesErrorCodeOne)
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[1].title, "Error");
     EXPECT_EQ(prompts_.shown[1].text,
-              "Error saving report file to...\n" + pathOf("no such folder/report.rtf") + "\nError Code: 1");
+        "Error saving report file to...\n" + pathOf("no such folder/report.rtf")
+            + "\nError Code: 1");
     EXPECT_TRUE(prompts_.allAnswersUsed());
 }
 

@@ -1,5 +1,5 @@
-#include "ui/controls/Controls.h"
 #include "ProgramFixture.h"
+#include "ui/controls/Controls.h"
 
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"

@@ -13,7 +13,8 @@
 namespace cashvane::test {
 namespace {
 
-const QString kQuestion = "This session is open in another Orbelin Cashvane window. Open it anyway?";
+const QString kQuestion
+    = "This session is open in another Orbelin Cashvane window. Open it anyway?";
 
 // A second program, the real one, started on a session file of this test's
 // home folder, as a person would start it from the file manager.

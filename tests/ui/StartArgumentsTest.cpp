@@ -21,8 +21,7 @@ const ArgumentsCase kCases[] = {
     { "Nothing", {}, Action::Start, {}, {} },
     { "OneFile", { "Budget.cfp" }, Action::Start, "Budget.cfp", {} },
     { "AnAbsoluteFile", { "/srv/plans/Budget.cfp" }, Action::Start, "/srv/plans/Budget.cfp", {} },
-    { "ANameWithBlanksAndMarks",
-        { "\xEF\xBB\xBFPlan \xC2\xA3 2027 \"final\".cfp" }, Action::Start,
+    { "ANameWithBlanksAndMarks", { "\xEF\xBB\xBFPlan \xC2\xA3 2027 \"final\".cfp" }, Action::Start,
         QChar(0xFEFF) + QString::fromUtf8("Plan \xC2\xA3 2027 \"final\".cfp"), {} },
     { "Help", { "--help" }, Action::Help, {}, {} },
     { "ShortHelp", { "Budget.cfp", "-h" }, Action::Help, {}, {} },
@@ -32,7 +31,8 @@ const ArgumentsCase kCases[] = {
     { "AFileAfterTheEndOfOptions", { "--", "-odd.cfp" }, Action::Start, "-odd.cfp", {} },
     { "UnknownOption", { "--frobnicate" }, Action::Refuse, {}, "unknown option --frobnicate" },
     { "TwoFiles", { "a.cfp", "b.cfp" }, Action::Refuse, {}, "more than one file given" },
-    { "AQtOptionWithoutItsValue", { "-platform" }, Action::Refuse, {}, "the option -platform needs" },
+    { "AQtOptionWithoutItsValue", { "-platform" }, Action::Refuse, {},
+        "the option -platform needs" },
     { "ANameThatIsNotUtf8", { "Plan\xFF.cfp" }, Action::Refuse, {}, "the file name \"Plan" },
 };
 

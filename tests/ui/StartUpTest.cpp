@@ -90,7 +90,8 @@ TEST_F(SampleStartUp, ACopyThatCannotBeMadeIsReportedAndTheSampleOpensUnbound)
 
     ASSERT_EQ(prompts_.shown.size(), 2u);
     EXPECT_EQ(prompts_.shown[1].title, "Error");
-    EXPECT_TRUE(prompts_.shown[1].text.contains("/proc/cashvane-test")) << prompts_.shown[1].text.toStdString();
+    EXPECT_TRUE(prompts_.shown[1].text.contains("/proc/cashvane-test"))
+        << prompts_.shown[1].text.toStdString();
     EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
     EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
     EXPECT_EQ(readBytes(shipped()), shippedBytes_);

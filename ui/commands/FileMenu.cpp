@@ -70,8 +70,8 @@ NextStep leave(const Profile& profile, const QString& homeDir)
 }
 
 const QString kExitQuestion = QStringLiteral("Are you sure you want to exit the program?");
-const QString kOpenElsewhereQuestion = QStringLiteral(
-    "This session is open in another Orbelin Cashvane window. Open it anyway?");
+const QString kOpenElsewhereQuestion
+    = QStringLiteral("This session is open in another Orbelin Cashvane window. Open it anyway?");
 
 } // namespace
 
@@ -102,8 +102,8 @@ NextStep openSessionFile(
     Prompts& prompts, Profile& profile, const QString& path, const SessionLock& lock)
 {
     if (lock.heldElsewhere(sessionFilePath(path, profile.sessionPath))
-        && prompts.message(Tone::Question, QStringLiteral("Confirm"), kOpenElsewhereQuestion,
-               Buttons::YesNo)
+        && prompts.message(
+               Tone::Question, QStringLiteral("Confirm"), kOpenElsewhereQuestion, Buttons::YesNo)
             != Answer::Yes)
         return NextStep::Stay;
     const SessionResult result = loadSession(profile, path);

@@ -2,9 +2,11 @@
 
 namespace cashvane {
 
-ProgramFolders programFolders(const QString& executableDir, const QString& homePath, const QString& dataPath)
+ProgramFolders programFolders(
+    const QString& executableDir, const QString& homePath, const QString& dataPath)
 {
-    return { findProgramDir(executableDir), withTrailingSlash(homePath), withTrailingSlash(dataPath) };
+    return { findProgramDir(executableDir), withTrailingSlash(homePath),
+        withTrailingSlash(dataPath) };
 }
 
 } // namespace cashvane

@@ -14,6 +14,7 @@ struct ProgramFolders {
     QString dataDir; // the user's own data folder: the copy of the sample
 };
 
-ProgramFolders programFolders(const QString& executableDir, const QString& homePath, const QString& dataPath);
+ProgramFolders programFolders(
+    const QString& executableDir, const QString& homePath, const QString& dataPath);
 
 } // namespace cashvane

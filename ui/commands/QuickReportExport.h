@@ -10,6 +10,6 @@
 namespace cashvane {
 
 void exportQuickReport(Prompts& prompts, const QTextDocument& report, const QString& profileName,
-                  const QString& homeDir);
+    const QString& homeDir);
 
 } // namespace cashvane

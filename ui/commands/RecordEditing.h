@@ -2,8 +2,8 @@
 
 #include "model/Calendar.h"
 #include "model/Profile.h"
-#include "ui/prompts/Prompts.h"
 #include "ui/dialogs/OpenDialogs.h"
+#include "ui/prompts/Prompts.h"
 
 #include <functional>
 

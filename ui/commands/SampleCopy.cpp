@@ -22,13 +22,17 @@ std::optional<QByteArray> readShipped(const QString& path, QString& error)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
-                    .arg(path, QFileInfo::exists(path) ? file.errorString() : QStringLiteral("it is missing"));
+                    .arg(path,
+                        QFileInfo::exists(path) ? file.errorString()
+                                                : QStringLiteral("it is missing"));
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = readAtMost(file, session::kMaxFileBytes);
     if (!bytes || file.error() != QFileDevice::NoError) {
         error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
-                    .arg(path, bytes ? file.errorString() : QStringLiteral("it is far larger than a session file"));
+                    .arg(path,
+                        bytes ? file.errorString()
+                              : QStringLiteral("it is far larger than a session file"));
         return std::nullopt;
     }
     return bytes;
@@ -51,7 +55,10 @@ QString copyName(const QFileInfo& shipped, int number)
 {
     if (number == 1)
         return shipped.fileName();
-    return QStringLiteral("%1-%2.%3").arg(shipped.completeBaseName()).arg(number).arg(shipped.suffix());
+    return QStringLiteral("%1-%2.%3")
+        .arg(shipped.completeBaseName())
+        .arg(number)
+        .arg(shipped.suffix());
 }
 
 } // namespace
@@ -64,7 +71,8 @@ SampleCopy copySample(const QString& shippedPath, const QString& dataDir)
         return copy;
     const QDir folder(dataDir);
     if (!folder.mkpath(QStringLiteral("."))) {
-        copy.error = QStringLiteral("The sample profile cannot be copied: the folder \"%1\" cannot be made.")
+        copy.error = QStringLiteral(
+            "The sample profile cannot be copied: the folder \"%1\" cannot be made.")
                          .arg(folder.path());
         return copy;
     }
@@ -75,15 +83,17 @@ SampleCopy copySample(const QString& shippedPath, const QString& dataDir)
             continue;
         const WholeFileWrite written = writeWholeFile(path, *sample);
         if (!written.ok()) {
-            copy.error = QStringLiteral("The sample profile cannot be copied to \"%1\": %2.").arg(path, written.reason);
+            copy.error = QStringLiteral("The sample profile cannot be copied to \"%1\": %2.")
+                             .arg(path, written.reason);
             return copy;
         }
         copy.path = path;
         return copy;
     }
-    copy.error = QStringLiteral("The sample profile cannot be copied: \"%1\" already holds %2 copies.")
-                     .arg(folder.path())
-                     .arg(kMostCopies);
+    copy.error
+        = QStringLiteral("The sample profile cannot be copied: \"%1\" already holds %2 copies.")
+              .arg(folder.path())
+              .arg(kMostCopies);
     return copy;
 }
 

@@ -10,7 +10,7 @@
 namespace cashvane {
 
 struct SampleCopy {
-    QString path;  // the copy, on success
+    QString path; // the copy, on success
     QString error; // for a failure, one sentence naming the file and the cause
 
     bool ok() const { return error.isEmpty(); }

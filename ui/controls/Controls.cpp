@@ -75,7 +75,8 @@ QWidget* panelPage(QTabWidget* panel, int page)
     return panel->widget(page);
 }
 
-QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment)
+QLabel* addLabel(
+    QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment)
 {
     auto* label = place(new QLabel(text, parent), id, geometry);
     label->setAlignment(alignment);

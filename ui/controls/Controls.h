@@ -46,7 +46,8 @@ QWidget* panelPage(QTabWidget* panel, int page);
 
 // One line of text in a sunken border: centred in the main window, from the
 // left in the entry windows.
-QLabel* addLabel(QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment);
+QLabel* addLabel(
+    QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment);
 
 // A picture drawn from its top-left corner.
 QLabel* addPicture(QWidget* parent, int id, QRect geometry, const QImage& picture, Border border);

@@ -1,10 +1,10 @@
 #include "BankAccountDialog.h"
 
 #include "DialogControls.h"
-#include "ui/controls/ControlIds.h"
-#include "ui/controls/Controls.h"
 #include "model/Choices.h"
 #include "model/Money.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

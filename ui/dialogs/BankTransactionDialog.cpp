@@ -1,9 +1,9 @@
 #include "BankTransactionDialog.h"
 
 #include "DialogControls.h"
+#include "model/Money.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
-#include "model/Money.h"
 
 #include <QComboBox>
 #include <QLineEdit>

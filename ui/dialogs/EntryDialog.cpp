@@ -1,10 +1,10 @@
 #include "EntryDialog.h"
 
 #include "DialogControls.h"
-#include "ui/controls/ControlIds.h"
-#include "ui/controls/Controls.h"
 #include "model/Choices.h"
 #include "model/Money.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,8 +51,8 @@ EntryDialog::EntryDialog(
     , record_(mode == DialogMode::Add ? -1 : record)
 {
     assert(kind == ListKind::Incomes || kind == ListKind::Expenses);
-    setUpWindow(*this, kind == ListKind::Incomes ? EntryWindow::Incomes : EntryWindow::Expenses, { 384, 392 },
-        titleFor(kind, mode));
+    setUpWindow(*this, kind == ListKind::Incomes ? EntryWindow::Incomes : EntryWindow::Expenses,
+        { 384, 392 }, titleFor(kind, mode));
     createControls(profile, today);
     if (mode == DialogMode::Edit) {
         const auto& list = kind == ListKind::Incomes ? profile.incomes : profile.expenses;
@@ -66,7 +66,8 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     const int first = kind_ == ListKind::Incomes ? kIncomeFirst : kExpenseFirst;
     const bool income = kind_ == ListKind::Incomes;
 
-    addGroupBox(this, first + kDescriptionBox, { 0, 0, 380, 80 }, income ? "Income Source" : "Expense Description");
+    addGroupBox(this, first + kDescriptionBox, { 0, 0, 380, 80 },
+        income ? "Income Source" : "Expense Description");
     category_ = addChoiceList(this, first + kCategory, { 10, 20, 360, 20 });
     category_->addItems(income ? incomeCategories() : expenseCategories());
     category_->setCurrentIndex(0);

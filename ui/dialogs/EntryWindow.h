@@ -6,7 +6,7 @@ namespace cashvane {
 
 enum class EntryWindow { Incomes = 1, Expenses = 2, Accounts = 3, Transactions = 4 };
 
-inline constexpr EntryWindow kEntryWindows[]
-    = { EntryWindow::Incomes, EntryWindow::Expenses, EntryWindow::Accounts, EntryWindow::Transactions };
+inline constexpr EntryWindow kEntryWindows[] = { EntryWindow::Incomes, EntryWindow::Expenses,
+    EntryWindow::Accounts, EntryWindow::Transactions };
 
 } // namespace cashvane

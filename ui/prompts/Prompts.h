@@ -18,16 +18,22 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    virtual Answer message(Tone tone, const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual Answer message(Tone tone, const QString& title, const QString& text, Buttons buttons)
+        = 0;
 
     // The text typed; empty when the box is left with Escape.
-    virtual QString inputText(const QString& title, const QString& prompt, const QString& initial) = 0;
+    virtual QString inputText(const QString& title, const QString& prompt, const QString& initial)
+        = 0;
 
     // A filter is "Description | *.ext". The initial path's folder is where
     // the dialog starts and its last part the file name filled in (none when
     // it is a pattern). Each returns the chosen path, or empty when cancelled.
-    virtual QString openFileName(const QString& title, const QString& initialPath, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& title, const QString& initialPath, const QString& filter) = 0;
+    virtual QString openFileName(
+        const QString& title, const QString& initialPath, const QString& filter)
+        = 0;
+    virtual QString saveFileName(
+        const QString& title, const QString& initialPath, const QString& filter)
+        = 0;
 };
 
 } // namespace cashvane

@@ -51,9 +51,10 @@ void MainWindow::buildControls(QWidget* area, const QImage& banner, const QStrin
 void MainWindow::buildAccountPanel(const QString& dateText)
 {
     QWidget* overview = panelPage(accountPanel_, page::kOverview);
-    profileNameLabel_
-        = addLabel(overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile, Qt::AlignCenter);
-    dateLabel_ = addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText, Qt::AlignCenter);
+    profileNameLabel_ = addLabel(
+        overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile, Qt::AlignCenter);
+    dateLabel_
+        = addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText, Qt::AlignCenter);
     summaryTree_ = addTree(overview, control::kSummaryTree, { 8, 68, 170, 420 });
 
     QWidget* history = panelPage(accountPanel_, page::kHistory);
