@@ -1,7 +1,10 @@
 #include "WholeFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace cashvane {
 
@@ -20,6 +23,9 @@ WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+namespace {
+
+// The rest of an open file, or nothing when it holds more than limit bytes.
 std::optional<QByteArray> readAtMost(QFile& file, qint64 limit)
 {
     constexpr qint64 kPiece = 64 * 1024;
@@ -32,8 +38,6 @@ std::optional<QByteArray> readAtMost(QFile& file, qint64 limit)
     }
     return std::nullopt;
 }
-
-namespace {
 
 WholeFileRead refused(ReadProblem problem, const QString& reason = {}, qint64 size = -1)
 {

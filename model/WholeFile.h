@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
-
-#include <optional>
 
 // Files read and written whole. A write goes to a temporary file beside the
 // target that replaces it only once every byte is on disk, so a failure
@@ -56,13 +53,10 @@ struct WholeFileRead {
 };
 
 // The whole file at `path`, at most `limit` bytes of it. A regular file
-// larger than the limit is refused before a byte is read.
+// larger than the limit is refused before a byte is read; anything else is
+// read in pieces, so a file that claims no size (a device, a pipe) is read
+// too, and nothing near the limit is reserved in advance.
 WholeFileRead readWholeFile(
     const QString& path, qint64 limit, FileKinds kinds = FileKinds::RegularOnly);
-
-// The rest of an open file, or nothing when it holds more than limit bytes.
-// It reads in pieces, so a file that claims no size (a device, a pipe) is
-// read too, and nothing near the limit is reserved in advance.
-std::optional<QByteArray> readAtMost(QFile& file, qint64 limit);
 
 } // namespace cashvane

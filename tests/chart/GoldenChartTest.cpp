@@ -107,9 +107,10 @@ bool inAText(const std::vector<QRect>& boxes, QPoint p)
         boxes.begin(), boxes.end(), [p](const QRect& box) { return box.contains(p); });
 }
 
-bool outsideTheTexts(const std::vector<QRect>& boxes, QPoint p)
+// One pixel low in the chart, where no text reaches.
+bool onePixelOutsideTheTexts(const std::vector<QRect>& boxes, QPoint p)
 {
-    return !inAText(boxes, p) && p.x() == 150 && p.y() == 200;
+    return !inAText(boxes, p) && p == QPoint(150, 200);
 }
 
 // The black arc at the top of the pie, one pixel higher.
@@ -118,8 +119,9 @@ void moveTheArcUp(QImage& picture, const ChartSlices& slices)
     const PieGeometry pie = pieGeometry(0, 0, kExpensesChartWidth, kExpensesChartHeight);
     const int x = pie.centre.x();
     int y = pie.centre.y() - pie.radius - 2;
-    while (picture.pixel(x, y) != qRgb(0, 0, 0))
+    while (y < pie.centre.y() && picture.pixel(x, y) != qRgb(0, 0, 0))
         ++y;
+    ASSERT_LT(y, pie.centre.y()) << "no arc above the centre";
     ASSERT_FALSE(inAText(boxesOf(slices), { x, y - 1 }));
     picture.setPixel(x, y - 1, qRgb(0, 0, 0));
     picture.setPixel(x, y, picture.pixel(x, y + 1));
@@ -154,7 +156,8 @@ const Change kChanges[] = {
     { "LetterEdgesTwoLevelsLighter",
         [](QImage& p, const ChartSlices& s) { shiftChannels(p, 2, inAText, s); }, false },
     { "OnePixelOutsideTheTextsOneLevelLighter",
-        [](QImage& p, const ChartSlices& s) { shiftChannels(p, 1, outsideTheTexts, s); }, true },
+        [](QImage& p, const ChartSlices& s) { shiftChannels(p, 1, onePixelOutsideTheTexts, s); },
+        true },
     { "TheArcOnePixelHigher", moveTheArcUp, true },
     { "TheFirstSliceFilledOneLevelRedder", fillTheFirstSliceOneLevelRedder, true },
     { "TheTitleLeftOut", leaveTheTitleOut, true },

@@ -4,10 +4,7 @@
 #include "model/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <optional>
 
 namespace cashvane {
 
@@ -17,38 +14,31 @@ namespace {
 // is refused rather than overwritten.
 constexpr int kMostCopies = 1000;
 
-std::optional<QByteArray> readShipped(const QString& path, QString& error)
+QString whyNotRead(const WholeFileRead& read)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
-                    .arg(path,
-                        QFileInfo::exists(path) ? file.errorString()
-                                                : QStringLiteral("it is missing"));
-        return std::nullopt;
+    switch (read.problem) {
+    case ReadProblem::None:
+        break;
+    case ReadProblem::Missing:
+        return QStringLiteral("it is missing");
+    case ReadProblem::Folder:
+    case ReadProblem::NotRegular:
+        return QStringLiteral("it is not a regular file");
+    case ReadProblem::TooLarge:
+        return QStringLiteral("it is far larger than a session file");
+    case ReadProblem::BrokenLink:
+    case ReadProblem::Unreadable:
+        return read.reason;
     }
-    std::optional<QByteArray> bytes = readAtMost(file, session::kMaxFileBytes);
-    if (!bytes || file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
-                    .arg(path,
-                        bytes ? file.errorString()
-                              : QStringLiteral("it is far larger than a session file"));
-        return std::nullopt;
-    }
-    return bytes;
+    return {};
 }
 
-// Whether the file at path may take the sample's bytes: it is not there, or
+// Whether the file at path may take the sample's bytes: nothing is there, or
 // it already holds exactly them.
 bool freeFor(const QString& path, const QByteArray& sample)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return true;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const std::optional<QByteArray> held = readAtMost(file, sample.size());
-    return held && *held == sample;
+    const WholeFileRead held = readWholeFile(path, sample.size());
+    return held.problem == ReadProblem::Missing || (held.ok() && held.bytes == sample);
 }
 
 QString copyName(const QFileInfo& shipped, int number)
@@ -66,9 +56,12 @@ QString copyName(const QFileInfo& shipped, int number)
 SampleCopy copySample(const QString& shippedPath, const QString& dataDir)
 {
     SampleCopy copy;
-    const std::optional<QByteArray> sample = readShipped(shippedPath, copy.error);
-    if (!sample)
+    const WholeFileRead sample = readWholeFile(shippedPath, session::kMaxFileBytes);
+    if (!sample.ok()) {
+        copy.error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
+                         .arg(shippedPath, whyNotRead(sample));
         return copy;
+    }
     const QDir folder(dataDir);
     if (!folder.mkpath(QStringLiteral("."))) {
         copy.error = QStringLiteral(
@@ -79,9 +72,9 @@ SampleCopy copySample(const QString& shippedPath, const QString& dataDir)
     const QFileInfo shipped(shippedPath);
     for (int number = 1; number <= kMostCopies; ++number) {
         const QString path = folder.filePath(copyName(shipped, number));
-        if (!freeFor(path, *sample))
+        if (!freeFor(path, sample.bytes))
             continue;
-        const WholeFileWrite written = writeWholeFile(path, *sample);
+        const WholeFileWrite written = writeWholeFile(path, sample.bytes);
         if (!written.ok()) {
             copy.error = QStringLiteral("The sample profile cannot be copied to \"%1\": %2.")
                              .arg(path, written.reason);
