@@ -1,5 +1,7 @@
 #include "OffscreenApplication.h"
 
+#include "engine/ProgramFace.h"
+
 #include <QFile>
 
 namespace cashvane::cli {
@@ -8,6 +10,8 @@ OffscreenApplication::OffscreenApplication()
     : runtimeFolder_(giveRuntimeFolder())
     , application_(argumentCount_, arguments_)
 {
+    // The chart is drawn in the window's face, placed for its widths.
+    loadProgramFace();
 }
 
 std::optional<QTemporaryDir> OffscreenApplication::giveRuntimeFolder()

@@ -9,7 +9,9 @@ packages=(
     clang-format git                                 # the layout check
     qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
     nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev
-    fonts-liberation fontconfig libfontconfig-dev    # "Arial" for the chart; font set-up at start
+    fonts-liberation2                                # the face the windows and the chart are drawn in
+    fontconfig-config fonts-dejavu-core              # the tests' own font set-up (tests/fonts)
+    fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play
     libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
     xvfb xauth xdotool                               # tests of the real window
     libx11-dev                                       # the smoke test presses the close button

@@ -4,17 +4,15 @@
 // user's data folder.
 #include "Program.h"
 #include "StartArguments.h"
+#include "engine/ProgramFace.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -53,20 +51,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("cashvane"));
     // Lets the desktop match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orbelin.Cashvane"));
-    // Reading the system's font configuration costs some milliseconds, and
-    // the window's first text needs it. Building the window meanwhile waits
-    // for the session bus and decodes pictures, so the two go side by side;
-    // fontconfig keeps one configuration for the process, and Qt takes the
-    // one already read. It starts after QApplication, which may change the
-    // environment that fontconfig reads.
-    std::thread fontConfiguration([] { FcInit(); });
+    // Before the window measures any text: its layout is made for this face.
+    cashvane::loadProgramFace();
     cashvane::QtPrompts prompts;
     cashvane::Program program(
         cashvane::programFolders(QCoreApplication::applicationDirPath(), QDir::homePath(),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
         prompts, cashvane::realDesktop(), cashvane::now(), cashvane::now,
         std::make_unique<cashvane::SeededRandom>(std::random_device {}()));
-    fontConfiguration.join();
     prompts.setParent(&program.window());
     program.startUp(request.file);
     return QApplication::exec();

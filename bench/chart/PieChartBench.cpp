@@ -1,3 +1,4 @@
+#include "engine/ProgramFace.h"
 #include "engine/chart/PieChart.h"
 
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     if (runtimeDir.isValid())
         setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
     QGuiApplication application(argc, argv);
+    cashvane::loadProgramFace();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

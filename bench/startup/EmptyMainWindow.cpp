@@ -2,6 +2,7 @@
 // no profile, blank pictures, no report and no chart. Started beside the
 // program and the minimal window, it parts the program's start-up into what
 // the widgets of the window cost and what the profile and the figures add.
+#include "engine/ProgramFace.h"
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    cashvane::loadProgramFace();
     QImage banner(560, 50, QImage::Format_RGB32);
     banner.fill(Qt::white);
     QImage chart(300, 220, QImage::Format_RGB32);

@@ -1,3 +1,4 @@
+#include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
 #include "ui/window/MainWindow.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     QTemporaryDir runtimeDir;
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
     QApplication application(argc, argv);
+    cashvane::loadProgramFace();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

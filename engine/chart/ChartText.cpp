@@ -1,5 +1,7 @@
 #include "ChartText.h"
 
+#include "engine/ProgramFace.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,16 +22,11 @@ int pixelsForPoints(int points)
     return (points * kDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 
-// The desktop's font settings (hinting, subpixel order) would otherwise
-// change the letters' shapes and widths, and with the widths the legend's
-// place. Light hinting keeps the outlines' own advances, so the layout is
-// the same on every machine; it is also Debian's default.
-QFont arial(int points, QFont::Weight weight)
+// Subpixel rendering would colour the letters' edges by the desktop's
+// setting; the chart is the same picture on every machine.
+QFont chartFace(int points, QFont::Weight weight)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelsForPoints(points));
-    font.setWeight(weight);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QFont font = programFace(pixelsForPoints(points), weight);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
@@ -38,12 +35,12 @@ QFont arial(int points, QFont::Weight weight)
 
 QFont chartTitleFont()
 {
-    return arial(10, QFont::Bold);
+    return chartFace(10, QFont::Bold);
 }
 
 QFont chartLegendFont()
 {
-    return arial(8, QFont::Normal);
+    return chartFace(8, QFont::Normal);
 }
 
 int textWidth(const QFont& font, const QString& text)

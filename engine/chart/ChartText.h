@@ -13,8 +13,7 @@
 // QGuiApplication, which owns the font database.
 namespace cashvane {
 
-// "Arial" (through fontconfig; on Debian, fonts-liberation supplies the
-// metric-compatible Liberation Sans) at 10 points bold.
+// The program's face (ProgramFace.h) at 10 points bold.
 QFont chartTitleFont();
 // The same face at 8 points, regular weight.
 QFont chartLegendFont();

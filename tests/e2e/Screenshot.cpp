@@ -3,6 +3,7 @@
 // Expense window of its first expense. Built on request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
+#include "engine/ProgramFace.h"
 #include "ui/Program.h"
 #include "ui/commands/TemporarySessionFile.h"
 #include "ui/controls/ControlIds.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     setenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit().constData(), 0);
     QApplication application(argc, argv);
+    cashvane::loadProgramFace();
 
     const cashvane::ProgramFolders folders
         = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());

@@ -14,20 +14,22 @@ namespace {
 // Lines shown before and after the first difference.
 constexpr qsizetype kContext = 3;
 
-// A unified-style excerpt around line `at` (counted from 0).
+// A unified-style excerpt around line `at` (counted from 0). Built as a
+// QByteArray: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string's
+// operator+ on a literal.
 std::string excerpt(
     const QList<QByteArray>& expected, const QList<QByteArray>& actual, qsizetype at)
 {
     const qsizetype from = std::max<qsizetype>(0, at - kContext);
-    std::string text = "@@ line " + std::to_string(at + 1) + " @@\n";
+    QByteArray text = "@@ line " + QByteArray::number(at + 1) + " @@\n";
     for (qsizetype k = from; k < at; ++k)
-        text += " " + expected[k].toStdString() + "\n";
+        text += " " + expected[k] + "\n";
     const qsizetype to = at + kContext;
     for (qsizetype k = at; k < std::min(to, expected.size()); ++k)
-        text += "-" + expected[k].toStdString() + "\n";
+        text += "-" + expected[k] + "\n";
     for (qsizetype k = at; k < std::min(to, actual.size()); ++k)
-        text += "+" + actual[k].toStdString() + "\n";
-    return text;
+        text += "+" + actual[k] + "\n";
+    return text.toStdString();
 }
 
 qsizetype firstDifference(const QList<QByteArray>& expected, const QList<QByteArray>& actual)
