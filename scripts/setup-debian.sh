@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running the
-# program need, through sudo when not run as root. Installs nothing when all
-# of them are there already.
+# Installs the Debian 12 packages that building, testing, packaging and
+# running the program need, through sudo when not run as root. Installs
+# nothing when all of them are there already. They include the Build-Depends
+# of debian/control, so dpkg-checkbuilddeps passes afterwards.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config                 # build
+    cmake ninja-build g++ pkg-config ccache           # build
     clang-format git                                 # the layout check
     qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
-    nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev
+    nlohmann-json3-dev libpng-dev libjpeg-dev
     fonts-liberation2                                # the face the windows and the chart are drawn in
     fontconfig-config fonts-dejavu-core              # the tests' own font set-up (tests/fonts)
     fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play
@@ -16,23 +17,43 @@ packages=(
     xvfb xauth xdotool                               # tests of the real window
     libx11-dev                                       # the smoke test presses the close button
     libreoffice-writer-nogui                         # an independent reader of exported reports
-    poppler-utils                                    # reads the PDF report back in its test
+    poppler-utils python3                            # read the PDF report and the CSV back in their tests
     valgrind                                         # bench/valgrind-check.sh
-    dpkg-dev file                                    # cpack -G DEB: dpkg-shlibdeps finds the dependencies
     desktop-file-utils appstream shared-mime-info    # validators of the desktop files
     man-db groff-base bash-completion                # manual pages' warnings; the completion's helpers
 )
+# Without their recommends, which would bring a keyring and much else.
+packaging_tools=(
+    dpkg-dev debhelper file                          # dpkg-buildpackage with debian/
+    lintian devscripts                               # lintian, hardening-check
+)
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
+missing() {
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$package"
+        fi
+    done
+}
+
+mapfile -t missing_packages < <(missing "${packages[@]}")
+mapfile -t missing_tools < <(missing "${packaging_tools[@]}")
+[ ${#missing_packages[@]} -eq 0 ] && [ ${#missing_tools[@]} -eq 0 ] && exit 0
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
     fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+}
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+echo "Installing: ${missing_packages[*]} ${missing_tools[*]}"
+as_root apt-get update -qq
+if [ ${#missing_packages[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing_packages[@]}"
+fi
+if [ ${#missing_tools[@]} -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing_tools[@]}"
+fi

@@ -13,9 +13,13 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer.supp:print_suppressions=0"
 
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 # Debug: compiles fastest, and no optimisation hides a fault.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCASHVANE_SANITIZE=ON -DCASHVANE_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+    -DCASHVANE_SANITIZE=ON -DCASHVANE_BENCH=OFF -DCASHVANE_WERROR=ON >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 cd build-sanitize
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

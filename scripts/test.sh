@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds, and runs every test.
+# Sets up a Debian 12 machine, builds, and runs every test:
+#   1. the layout of every C++ file;
+#   2. a Release build in build/ with warnings as errors, and the suite;
+#   3. a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in
+#      build-sanitize/, and the suite again;
+#   4. the Debian package, built twice by dpkg-buildpackage (the suite a third
+#      time, in the distribution's own build), compared, and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
-# Every C++ file as .clang-format lays it out, before anything is built.
-scripts/check-format.sh
-scripts/build.sh
-cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 
-# The whole suite once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/.
-cd ..
+step() {
+    echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"
+}
+
+step "setting up"
+scripts/setup-debian.sh
+step "checking the layout"
+scripts/check-format.sh
+step "building (Release)"
+scripts/build.sh -DCASHVANE_WERROR=ON
+step "running the suite"
+(cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+step "building and running the suite with the sanitizers"
 scripts/test-sanitized.sh
+step "building and checking the Debian package"
+scripts/test-package.sh build
+step "done"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a built tree with cpack, checks what it holds
-# and what it depends on, and runs the program and cashvane-cli unpacked from
-# it, to show that they find the data installed beside them. Everything is
-# written to a temporary folder.
+# Checks a built Debian package: what it holds and depends on, Debian's own
+# checks (lintian with no error or warning, hardening-check on both
+# programs), and the program and cashvane-cli unpacked from it, to show that
+# they find the data installed beside them. Everything is written to a
+# temporary folder. scripts/test-package.sh builds the package and runs this.
 #
-#   package-test.sh BUILD-FOLDER SEND-WINDOW-CLOSE
+#   package-test.sh DEB SEND-WINDOW-CLOSE
 set -euo pipefail
 
-build=$(realpath "$1")
+deb=$(realpath "$1")
 send_close=$(realpath "$2")
 tests=$(realpath "$(dirname "$0")/..")
 
@@ -20,12 +21,7 @@ fail() {
     exit 1
 }
 
-# ---- Make the package --------------------------------------------------------
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" > cpack.log 2>&1 \
-    || { cat cpack.log >&2; fail "cpack -G DEB failed"; }
-deb=$work/out/cashvane_2.0.0_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
+[ -f "$deb" ] || fail "there is no package $deb"
 
 # ---- What it holds -------------------------------------------------------------
 
@@ -45,13 +41,15 @@ required=(
     /usr/share/man/man1/cashvane.1.gz
     /usr/share/man/man1/cashvane-cli.1.gz
     /usr/share/bash-completion/completions/cashvane-cli
+    /usr/share/doc/cashvane/copyright
+    /usr/share/doc/cashvane/changelog.gz
 )
 for path in "${required[@]}"; do
     grep -qxF "$path" contents || fail "the package does not hold $path"
 done
 # Nothing outside the folders the files above belong in, such as a build's
 # test programs or a /usr/local path.
-allowed='^/usr/(bin|share/(cashvane|applications|mime/packages|metainfo|icons/hicolor|man/man1|bash-completion/completions))(/|$)'
+allowed='^/usr/(bin|share/(cashvane|applications|mime/packages|metainfo|icons/hicolor|man/man1|bash-completion/completions|doc/cashvane))(/|$)'
 stray=$(grep -v '/$' contents | grep -Ev "$allowed" || true)
 [ -z "$stray" ] || fail "the package holds files outside the expected folders: $stray"
 
@@ -66,7 +64,7 @@ fields=(
     'Description|.+'
     'Depends|(^|, )libqt6widgets6( |,|$)'
     'Depends|(^|, )libqt6gui6( |,|$)'
-    'Depends|(^|, )fonts-liberation( |,|$)'
+    'Depends|(^|, )fonts-liberation2( |,|$)'
 )
 for entry in "${fields[@]}"; do
     name=${entry%%|*}
@@ -75,12 +73,24 @@ for entry in "${fields[@]}"; do
     grep -qE "$pattern" <<<"$value" || fail "the $name field \"$value\" does not match $pattern"
 done
 
+# ---- Debian's checks --------------------------------------------------------------
+
+# Info tags are printed for the log; an error or a warning fails.
+lintian --display-info --fail-on error,warning "$deb" > lintian.log 2>&1 \
+    || { cat lintian.log >&2; fail "lintian reports an error or a warning"; }
+grep -v 'running with root privileges' lintian.log || true
+
 # ---- The unpacked tree ------------------------------------------------------------
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 share=$root/usr/share
 data=$share/cashvane
+
+# Stack protector, fortified functions, read-only relocations and immediate
+# binding: these programs read files a user may have been sent.
+hardening-check --nocfprotection "$root/usr/bin/cashvane" "$root/usr/bin/cashvane-cli" > hardening.log \
+    || { cat hardening.log >&2; fail "hardening-check failed"; }
 
 # The launcher entry, the software centre's entry and the file type name one
 # another.

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package as Debian builds it (dpkg-buildpackage, debian/)
+# twice, from copies of the tracked files as they are now, committed or not,
+# in two different folders:
+#   - the first build runs the test suite through dh_auto_test, under Xvfb;
+#   - the second skips it (DEB_BUILD_OPTIONS=nocheck) and runs with another
+#     umask, time zone and locale.
+# The two packages must be byte for byte the same (a reproducible build), and
+# neither build may warn. Then tests/packaging/package-test.sh checks the
+# package: its files and fields, lintian, hardening-check, and the unpacked
+# program and cashvane-cli.
+#
+#   scripts/test-package.sh [BUILD-FOLDER]    (default: build)
+#
+# BUILD-FOLDER is a build of the project's tests, for send-window-close.
+# scripts/test.sh runs this after its own builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repository=$PWD
+build=$(realpath "${1:-build}")
+send_close=$build/tests/e2e/send-window-close
+[ -x "$send_close" ] || { echo "test-package: $send_close is missing; build the tests first" >&2; exit 2; }
+
+fail() {
+    echo "test-package: $*" >&2
+    exit 1
+}
+
+dpkg-checkbuilddeps || fail "the build dependencies of debian/control are missing (scripts/setup-debian.sh)"
+
+tree=$(git stash create)
+tree=${tree:-HEAD}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# build_package FOLDER DEB_BUILD_OPTIONS [ENVIRONMENT...]
+build_package() {
+    local folder=$1 options=$2
+    shift 2
+    mkdir -p "$folder/cashvane"
+    git -C "$repository" archive "$tree" | tar -x -C "$folder/cashvane"
+    local started=$SECONDS
+    if ! (cd "$folder/cashvane" \
+            && env "$@" DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
+                dpkg-buildpackage -us -uc -b > "$folder/build.log" 2>&1); then
+        tail -n 60 "$folder/build.log" >&2
+        fail "dpkg-buildpackage failed in $folder; the whole log is above, cut to its end"
+    fi
+    if grep -E '(^|[^-])warning:' "$folder/build.log" | grep -v '^dpkg-' > "$folder/warnings"; then
+        cat "$folder/warnings" >&2
+        fail "the build in $folder warns"
+    fi
+    echo "test-package: built in $folder ($options) in $((SECONDS - started)) s"
+}
+
+build_package "$work/first" ""
+(umask 0002 && build_package "$work/the second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8)
+
+deb_name=cashvane_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
+for package in "$deb_name" "${deb_name/cashvane_/cashvane-dbgsym_}"; do
+    cmp "$work/first/$package" "$work/the second/folder/$package" \
+        || fail "two builds of the same sources gave different $package"
+done
+echo "test-package: the two builds gave the same bytes"
+
+bash tests/packaging/package-test.sh "$work/first/$deb_name" "$send_close"
