@@ -2,6 +2,8 @@
 
 #include "Money.h"
 
+#include <cassert>
+
 namespace cashvane {
 
 namespace {
@@ -51,7 +53,7 @@ EditResult removeEntry(Profile& profile, RecordList<RecurringEntry>& list, int k
 
 // Both amounts are single precision and so is the sum: a deposit of 2.675 is
 // held as 2.67499995..., is logged as 2.67 and adds exactly that.
-void registerTransaction(
+void changeBalance(
     Profile& profile, int k, float change, const QString& verb, float amount, CalendarTime now)
 {
     QString accountName;
@@ -122,12 +124,62 @@ EditResult removeBankAccount(Profile& profile, int k, CalendarTime now)
 
 void registerDeposit(Profile& profile, int k, float amount, CalendarTime now)
 {
-    registerTransaction(profile, k, amount, QStringLiteral("Deposit: "), amount, now);
+    changeBalance(profile, k, amount, QStringLiteral("Deposit: "), amount, now);
 }
 
 void registerWithdrawal(Profile& profile, int k, float amount, CalendarTime now)
 {
-    registerTransaction(profile, k, -amount, QStringLiteral("Withdraw: "), amount, now);
+    changeBalance(profile, k, -amount, QStringLiteral("Withdraw: "), amount, now);
+}
+
+int recordCount(const Profile& profile, ListKind list)
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return profile.incomeCount();
+    case ListKind::Expenses:
+        return profile.expenseCount();
+    case ListKind::Accounts:
+        break;
+    }
+    return profile.bankCount();
+}
+
+EditResult addEntry(Profile& profile, ListKind list, const RecurringEntry& entry, CalendarTime now)
+{
+    assert(list != ListKind::Accounts);
+    return list == ListKind::Incomes ? addIncome(profile, entry, now)
+                                     : addExpense(profile, entry, now);
+}
+
+EditResult editEntry(
+    Profile& profile, ListKind list, int k, const RecurringEntry& entry, CalendarTime now)
+{
+    assert(list != ListKind::Accounts);
+    return list == ListKind::Incomes ? editIncome(profile, k, entry, now)
+                                     : editExpense(profile, k, entry, now);
+}
+
+EditResult removeRecord(Profile& profile, ListKind list, int k, CalendarTime now)
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return removeIncome(profile, k, now);
+    case ListKind::Expenses:
+        return removeExpense(profile, k, now);
+    case ListKind::Accounts:
+        break;
+    }
+    return removeBankAccount(profile, k, now);
+}
+
+void registerTransaction(
+    Profile& profile, TransactionKind kind, int k, float amount, CalendarTime now)
+{
+    if (kind == TransactionKind::Deposit)
+        registerDeposit(profile, k, amount, now);
+    else
+        registerWithdrawal(profile, k, amount, now);
 }
 
 } // namespace cashvane

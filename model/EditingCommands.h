@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calendar.h"
+#include "ListKind.h"
 #include "Profile.h"
 
 // The eleven ways a user changes the records of a profile. Each takes what a
@@ -34,5 +35,16 @@ EditResult removeBankAccount(Profile& profile, int k, CalendarTime now);
 // logged all the same, with nothing after the arrow.
 void registerDeposit(Profile& profile, int k, float amount, CalendarTime now);
 void registerWithdrawal(Profile& profile, int k, float amount, CalendarTime now);
+
+// The same commands for the list or transaction a window names, so that the
+// choice between the three lists is made here alone.
+int recordCount(const Profile& profile, ListKind list);
+// REQUIRES: list is Incomes or Expenses.
+EditResult addEntry(Profile& profile, ListKind list, const RecurringEntry& entry, CalendarTime now);
+EditResult editEntry(
+    Profile& profile, ListKind list, int k, const RecurringEntry& entry, CalendarTime now);
+EditResult removeRecord(Profile& profile, ListKind list, int k, CalendarTime now);
+void registerTransaction(
+    Profile& profile, TransactionKind kind, int k, float amount, CalendarTime now);
 
 } // namespace cashvane

@@ -9,6 +9,10 @@
 // are always the live ones. The list does not know what its records mean.
 namespace cashvane {
 
+// The number no record has: no row chosen in a list, or a record an entry
+// window will add rather than edit.
+inline constexpr int kNoRecord = 0;
+
 template <typename Record> class RecordList {
 public:
     static constexpr int kCapacity = 100;

@@ -15,7 +15,7 @@ packages=(
     fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play
     libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
     xvfb xauth xdotool                               # tests of the real window
-    libx11-dev                                       # the smoke test presses the close button
+    libx11-dev libxdamage-dev                        # the smoke test presses the close button; the start-up yardstick
     libreoffice-writer-nogui                         # an independent reader of exported reports
     poppler-utils python3                            # read the PDF report and the CSV back in their tests
     valgrind                                         # bench/valgrind-check.sh

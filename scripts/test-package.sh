@@ -41,7 +41,7 @@ build_package() {
     git -C "$repository" archive "$tree" | tar -x -C "$folder/cashvane"
     local started=$SECONDS
     if ! (cd "$folder/cashvane" \
-            && env "$@" DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
+            && env "$@" DEB_BUILD_OPTIONS="${options:+$options }parallel=$(nproc)" \
                 dpkg-buildpackage -us -uc -b > "$folder/build.log" 2>&1); then
         tail -n 60 "$folder/build.log" >&2
         fail "dpkg-buildpackage failed in $folder; the whole log is above, cut to its end"
@@ -50,15 +50,16 @@ build_package() {
         cat "$folder/warnings" >&2
         fail "the build in $folder warns"
     fi
-    echo "test-package: built in $folder ($options) in $((SECONDS - started)) s"
+    echo "test-package: built in $folder (${options:-with the suite}) in $((SECONDS - started)) s"
 }
 
 build_package "$work/first" ""
-(umask 0002 && build_package "$work/the second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8)
+# Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
+(umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8)
 
 deb_name=cashvane_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
 for package in "$deb_name" "${deb_name/cashvane_/cashvane-dbgsym_}"; do
-    cmp "$work/first/$package" "$work/the second/folder/$package" \
+    cmp "$work/first/$package" "$work/second/folder/$package" \
         || fail "two builds of the same sources gave different $package"
 done
 echo "test-package: the two builds gave the same bytes"

@@ -1,13 +1,10 @@
 #include "Program.h"
+#include "ui/commands/LastSession.h"
 #include "ui/commands/SampleCopy.h"
-#include "ui/commands/TemporarySessionFile.h"
 
 #include "ui/dispatch/Dispatch.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/window/ResultView.h"
 
-#include "engine/DateLabel.h"
-#include "engine/Recalculate.h"
 #include "engine/report/QuickReport.h"
 
 #include <QCoreApplication>
@@ -39,36 +36,34 @@ QImage pictureOrBlank(const DecodedPicture& decoded, QSize size)
 } // namespace
 
 Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, CalendarTime startTime,
-    std::function<CalendarTime()> clock, std::unique_ptr<RandomSource> random)
+    WindowView::Clock clock, std::unique_ptr<RandomSource> random,
+    std::chrono::milliseconds pagePause)
     : folders_(std::move(folders))
     , prompts_(prompts)
-    , startTime_(startTime)
-    , clock_(std::move(clock))
-    , random_(std::move(random))
-    , window_(pictureOrBlank(bannerPicture(), { 560, 50 }),
-          pictureOrBlank(initialChartPicture(), { 300, 220 }), dateLabelText(startTime))
-    , commands_(profile_, prompts_, window_, folders_, std::move(desktop), clock_,
-          [this] { recalculate(); })
+    , view_(profile_,
+          { pictureOrBlank(bannerPicture(), { 560, 50 }),
+              pictureOrBlank(initialChartPicture(), { 300, 220 }) },
+          { startTime, std::move(clock), std::move(random),
+              reportTemplatePath(folders_.programDir) },
+          *this, pagePause)
+    , commands_(profile_, prompts_, view_, folders_, std::move(desktop))
 {
-    window_.onMenuCommand([this](int id) { runMenuCommand(id); });
-    window_.onControlEvent([this](int id) { runControlEvent(id); });
-    window_.onCloseRequest([this] { return closeRequested(); });
 }
 
 void Program::startUp(const QString& file)
 {
-    window_.showCentred();
+    view_.window().showCentred();
     if (file.isEmpty() || !commands_.openFile(file))
         reopenLastSession();
     commands_.lockSession();
-    recalculate();
+    view_.refresh();
 }
 
 // A recorded session that cannot be opened, or that the user leaves to the
 // other window holding it, leaves the empty profile: this is no first start.
 void Program::reopenLastSession()
 {
-    if (const std::optional<QString> last = readTemporarySession(folders_.homeDir)) {
+    if (const std::optional<QString> last = readLastSession(folders_.homeDir)) {
         commands_.openFile(*last);
         return;
     }
@@ -95,7 +90,7 @@ void Program::openSample()
     profile_.sessionPath.clear();
 }
 
-void Program::openSessionFile(const QString& path)
+void Program::openFile(const QString& path)
 {
     commands_.openFile(path);
     commands_.lockSession();
@@ -103,19 +98,17 @@ void Program::openSessionFile(const QString& path)
 
 void Program::recalculate()
 {
-    const RecalculationResult result
-        = cashvane::recalculate(profile_, clock_(), startTime_, *random_);
-    showResult(window_, result, reportTemplatePath(folders_.programDir));
+    view_.refresh();
 }
 
-void Program::runMenuCommand(int id)
+void Program::menuCommand(int id)
 {
-    cashvane::runMenuCommand(commands_, id);
+    runMenuCommand(commands_, id);
 }
 
-void Program::runControlEvent(int id)
+void Program::controlEvent(int id)
 {
-    cashvane::runControlEvent(commands_, id);
+    runControlEvent(commands_, id);
 }
 
 bool Program::closeRequested()

@@ -1,30 +1,33 @@
 #pragma once
 
-#include "ui/commands/Commands.h"
 #include "ui/commands/Desktop.h"
 #include "ui/commands/ProgramFolders.h"
+#include "ui/commands/WindowCommands.h"
 #include "ui/prompts/Prompts.h"
-#include "ui/window/MainWindow.h"
+#include "ui/window/WindowEvents.h"
+#include "ui/window/WindowView.h"
 
 #include "engine/RandomSource.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 
-#include <functional>
+#include <chrono>
 #include <memory>
 
-// The running program: the one profile, the main window that shows it, and
-// the commands its menu items and buttons run. It starts up by reopening the
-// last session or offering the sample, and after every change shows the
-// engine's figures afresh.
+// The running program: the one profile, the view of the main window that
+// shows it, and the commands its menu items and buttons run. It starts up by
+// reopening the last session or offering the sample, and after every change
+// the commands have the view show the figures afresh.
 namespace cashvane {
 
-class Program {
+class Program final : private WindowEvents {
 public:
     // `startTime` dates the window's date label and the report. The clock
-    // and the random source feed every recalculation.
+    // and the random source feed every recalculation. Refresh Report keeps
+    // each page on screen for `pagePause`.
     Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, CalendarTime startTime,
-        std::function<CalendarTime()> clock, std::unique_ptr<RandomSource> random);
+        WindowView::Clock clock, std::unique_ptr<RandomSource> random,
+        std::chrono::milliseconds pagePause = std::chrono::milliseconds(100));
 
     // Shows the window, opens `file` as Open Session would or, without one
     // or when it does not open, reopens the session of the last run or, on a
@@ -34,23 +37,21 @@ public:
     // Works out every figure from the profile and shows them.
     void recalculate();
 
-    // Runs the menu command or control event with that id; an id the tables
-    // do not hold does nothing.
-    void runMenuCommand(int id);
-    void runControlEvent(int id);
-
-    // Whether the main window may close now; when it may, the program is
-    // shutting down.
-    bool closeRequested();
-
     // Opens a session file as the current profile, as Open Session does once
     // the file is chosen; a refused file is reported and leaves the profile
     // as it was.
-    void openSessionFile(const QString& path);
+    void openFile(const QString& path);
 
     Profile& profile() { return profile_; }
-    MainWindow& window() { return window_; }
-    const Commands& commands() const { return commands_; }
+    MainWindow& window() { return view_.window(); }
+    const WindowCommands& commands() const { return commands_; }
+
+    // The window's events: the menu command or control event with that id
+    // (an id the dispatch tables do not hold does nothing), and whether the
+    // window may close now, in which case the program is ending.
+    void menuCommand(int id) override;
+    void controlEvent(int id) override;
+    bool closeRequested() override;
 
 private:
     void reopenLastSession();
@@ -58,12 +59,9 @@ private:
 
     ProgramFolders folders_;
     Prompts& prompts_;
-    CalendarTime startTime_;
-    std::function<CalendarTime()> clock_;
-    std::unique_ptr<RandomSource> random_;
     Profile profile_;
-    MainWindow window_;
-    Commands commands_;
+    WindowView view_;
+    WindowCommands commands_;
 };
 
 } // namespace cashvane

@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     banner.fill(Qt::white);
     QImage chart(300, 220, QImage::Format_RGB32);
     chart.fill(Qt::white);
-    cashvane::MainWindow window(banner, chart, QString());
+    cashvane::NoWindowEvents events;
+    cashvane::MainWindow window(banner, chart, QString(), QString(), events);
     window.showCentred();
     return application.exec();
 }

@@ -2,7 +2,6 @@
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/ResultView.h"
 
 #include "engine/report/QuickReport.h"
 
@@ -14,9 +13,13 @@
 #include <cstdlib>
 
 // Putting the result of a full profile (100 income sources, 100 expenses, 100
-// accounts, 99 history lines) on screen: every list and the tree refilled, the
-// chart painted, the report reloaded and filled. It should fit in one frame
-// (16 ms). Run from the build folder; the median is the figure to read:
+// accounts, 99 history lines) on screen. A change shows the At A Glance page,
+// and the window fills the pages on screen at once and the others when they
+// are next shown; the second case refills every page, as if all had been
+// shown, which is the most an update can cost: every list and the tree
+// refilled, the chart painted, the report reloaded and filled. Both should
+// fit in one frame (16 ms). Run from the build folder; the median is the
+// figure to read:
 //   bench/ui/window_update_bench
 namespace {
 
@@ -49,25 +52,33 @@ cashvane::Profile fullProfile(cashvane::CalendarTime now)
     return profile;
 }
 
-void showFullProfile(benchmark::State& state)
+enum class Pages { OnScreen, Every };
+
+void showFullProfile(benchmark::State& state, Pages pages)
 {
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
     cashvane::SeededRandom random(1);
     const cashvane::RecalculationResult result
         = cashvane::recalculate(fullProfile(now), now, now, random);
     QImage chart(300, 220, QImage::Format_RGB32);
-    cashvane::MainWindow window(
-        QImage(560, 50, QImage::Format_RGB32), chart, QStringLiteral("August 13th 2010"));
+    cashvane::NoWindowEvents events;
+    cashvane::MainWindow window(QImage(560, 50, QImage::Format_RGB32), chart,
+        QStringLiteral("August 13th 2010"),
+        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
     window.show();
-    const QString templatePath
-        = cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/"));
     for (auto _ : state) {
-        cashvane::showResult(window, result, templatePath);
+        window.showFigures(result);
+        if (pages == Pages::Every)
+            window.buildEveryPage();
         // The frame that shows it is part of the update.
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(showFullProfile)
+BENCHMARK_CAPTURE(showFullProfile, pages_on_screen, Pages::OnScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(showFullProfile, every_page, Pages::Every)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

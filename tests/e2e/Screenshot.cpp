@@ -5,7 +5,7 @@
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
 #include "engine/ProgramFace.h"
 #include "ui/Program.h"
-#include "ui/commands/TemporarySessionFile.h"
+#include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/prompts/QtPrompts.h"
 
@@ -31,8 +31,7 @@ int main(int argc, char* argv[])
     const cashvane::ProgramFolders folders
         = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());
     // The sample as the last session, so the program opens it at once.
-    if (!cashvane::writeTemporarySessionFile(
-            folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
+    if (!cashvane::recordLastSession(folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
         return 1;
 
     cashvane::QtPrompts prompts;
@@ -46,8 +45,8 @@ int main(int argc, char* argv[])
         return 1;
     if (argc == 2)
         return 0;
-    program.window().expenseList()->selectRow(0);
-    program.runMenuCommand(cashvane::menu::kEditExpense);
+    program.window().control<QTableWidget>(cashvane::control::kExpenseList)->selectRow(0);
+    program.menuCommand(cashvane::menu::kEditExpense);
     QApplication::processEvents();
     QWidget* dialog = QApplication::activeWindow();
     for (QWidget* window : QApplication::topLevelWidgets()) {

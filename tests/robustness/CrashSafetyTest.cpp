@@ -3,7 +3,7 @@
 #include "model/SessionWriter.h"
 #include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
-#include "ui/commands/TemporarySessionFile.h"
+#include "ui/commands/LastSession.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -245,21 +245,20 @@ TEST(CrashSafety, killedTemporarySessionWriteLeavesOldOrNewLine)
     const QByteArray newBytes = newPath.toUtf8() + "\r\n";
 
     killDuringWrites(
-        "temporary session file",
-        [&] { test::writeBytes(temporarySessionFilePath(home), oldBytes); },
+        "temporary session file", [&] { test::writeBytes(lastSessionFilePath(home), oldBytes); },
         [&] {
-            if (!writeTemporarySessionFile(home, newPath))
+            if (!recordLastSession(home, newPath))
                 _exit(2);
         },
         [&] {
-            const QByteArray bytes = test::readBytes(temporarySessionFilePath(home));
+            const QByteArray bytes = test::readBytes(lastSessionFilePath(home));
             ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
                 << "the file holds " << bytes.size() << " bytes of neither line";
-            const std::optional<QString> read = readTemporarySession(home);
+            const std::optional<QString> read = readLastSession(home);
             ASSERT_TRUE(read.has_value());
             EXPECT_EQ(*read, bytes == oldBytes ? oldPath : newPath);
         },
-        [&] { return test::readBytes(temporarySessionFilePath(home)) == newBytes; });
+        [&] { return test::readBytes(lastSessionFilePath(home)) == newBytes; });
     expectOnlySaveFileLeftovers(dir.path(), QStringLiteral("cfp_tmp.dat"), newBytes);
 }
 

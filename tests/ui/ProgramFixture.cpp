@@ -1,8 +1,11 @@
 #include "ProgramFixture.h"
-#include "ui/commands/TemporarySessionFile.h"
+#include "ui/commands/LastSession.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 
 #include "tests/support/TestFiles.h"
 
+#include <QEvent>
 #include <QTabWidget>
 
 namespace cashvane::test {
@@ -23,19 +26,48 @@ ProgramFixture::ProgramFixture()
     makeProgram();
 }
 
+namespace {
+
+// Notes the finance panel's page each time the panel is painted.
+class PaintedPages : public QObject {
+public:
+    PaintedPages(QTabWidget* panel, std::vector<int>& pages)
+        : QObject(panel)
+        , panel_(panel)
+        , pages_(pages)
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == panel_ && event->type() == QEvent::Paint)
+            pages_.push_back(panel_->currentIndex());
+        return false;
+    }
+
+private:
+    QTabWidget* panel_;
+    std::vector<int>& pages_;
+};
+
+} // namespace
+
 void ProgramFixture::makeProgram()
 {
     program_.reset();
-    Desktop desktop { [this](const QUrl& url) { opened_.push_back(url); },
-        [this] { heldPages_.push_back(program_->window().financePanel()->currentIndex()); } };
+    Desktop desktop { [this](const QUrl& url) { opened_.push_back(url); } };
     program_ = std::make_unique<Program>(
         folders_, prompts_, std::move(desktop), testStartTime(), [] { return testStartTime(); },
-        std::make_unique<SeededRandom>(7));
+        std::make_unique<SeededRandom>(7), std::chrono::milliseconds(0));
+    new PaintedPages(program_->window().findChild<QTabWidget*>(controlName(control::kFinancePanel)),
+        paintedPages_);
 }
 
-void ProgramFixture::writeTemporarySession(const QByteArray& bytes)
+void ProgramFixture::writeLastSession(const QByteArray& bytes)
 {
-    writeBytes(temporarySessionFilePath(folders_.homeDir), bytes);
+    writeBytes(lastSessionFilePath(folders_.homeDir), bytes);
 }
 
 QString ProgramFixture::sampleCopy()
@@ -49,7 +81,7 @@ QString ProgramFixture::sampleCopy()
 
 void ProgramFixture::loadSample()
 {
-    program_->openSessionFile(sampleCopy());
+    program_->openFile(sampleCopy());
     program_->recalculate();
     ASSERT_EQ(program_->profile().profileName, "Sam Reyes");
 }

@@ -12,8 +12,10 @@
 #include <vector>
 
 // A program as a person would start it, with a private home folder, a fixed
-// clock (13 August 2010), seeded colours, scripted answers, and a desktop
-// that records what it was asked to open and which pages were held.
+// clock (13 August 2010), seeded colours, scripted answers, a desktop that
+// records what it was asked to open, and a record of the finance panel's
+// pages as they were painted. Refresh Report keeps no page on screen for
+// long.
 namespace cashvane::test {
 
 // The build folder, which holds help/, samples/ and reports/ as an installed
@@ -27,7 +29,7 @@ protected:
     ProgramFixture();
 
     QString homePath(const QString& name) const { return folders_.homeDir + name; }
-    void writeTemporarySession(const QByteArray& bytes);
+    void writeLastSession(const QByteArray& bytes);
 
     // A fresh program on the same home folder, as at the next start.
     void makeProgram();
@@ -43,7 +45,7 @@ protected:
     ProgramFolders folders_;
     ScriptedPrompts prompts_;
     std::vector<QUrl> opened_;
-    std::vector<int> heldPages_;
+    std::vector<int> paintedPages_;
     std::unique_ptr<Program> program_;
 };
 

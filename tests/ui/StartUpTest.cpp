@@ -1,5 +1,6 @@
-#include "ProgramFixture.h"
-#include "ui/commands/TemporarySessionFile.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/commands/LastSession.h"
+#include "ui/controls/ControlIds.h"
 
 #include "tests/support/TestFiles.h"
 
@@ -44,9 +45,10 @@ TEST_F(SampleStartUp, FirstStartAsksWelcomeAndYesOpensTheUsersOwnCopyOfTheSample
     EXPECT_EQ(program_->profile().sessionPath, copy());
     EXPECT_TRUE(program_->profile().profileSaved);
     EXPECT_EQ(readBytes(copy()), shippedBytes_);
-    EXPECT_EQ(program_->window().profileNameLabel()->text(), "Sam Reyes");
-    EXPECT_EQ(program_->window().incomeList()->rowCount(), program_->profile().incomeCount());
-    EXPECT_GT(program_->window().historyList()->rowCount(), 0);
+    EXPECT_EQ(program_->window().control<QLabel>(control::kProfileNameLabel)->text(), "Sam Reyes");
+    EXPECT_EQ(program_->window().control<QTableWidget>(control::kIncomeList)->rowCount(),
+        program_->profile().incomeCount());
+    EXPECT_GT(program_->window().control<QTableWidget>(control::kHistoryList)->rowCount(), 0);
 }
 
 // Leaving by the close button records the copy, the next start opens it
@@ -57,7 +59,7 @@ TEST_F(SampleStartUp, TheCopyIsReopenedAndTakesTheChanges)
     prompts_.answer(Answer::Yes);
     program_->startUp();
     EXPECT_TRUE(program_->closeRequested());
-    EXPECT_EQ(readBytes(temporarySessionFilePath(folders_.homeDir)), (copy() + "\r\n").toUtf8());
+    EXPECT_EQ(readBytes(lastSessionFilePath(folders_.homeDir)), (copy() + "\r\n").toUtf8());
 
     makeProgram();
     program_->startUp();
@@ -104,16 +106,16 @@ TEST_F(StartUpTest, FirstStartAnsweredNoStillShowsTheEmptyProfile)
 
     EXPECT_EQ(prompts_.shown.size(), 1u);
     EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
-    EXPECT_EQ(program_->window().profileNameLabel()->text(), "");
-    EXPECT_EQ(program_->window().projectionList()->rowCount(), 52);
-    EXPECT_EQ(program_->window().outlookList()->rowCount(), 16);
-    EXPECT_EQ(program_->window().financePanel()->currentIndex(), 0);
-    EXPECT_FALSE(QFile::exists(temporarySessionFilePath(folders_.homeDir)));
+    EXPECT_EQ(program_->window().control<QLabel>(control::kProfileNameLabel)->text(), "");
+    EXPECT_EQ(program_->window().control<QTableWidget>(control::kProjectionList)->rowCount(), 52);
+    EXPECT_EQ(program_->window().control<QTableWidget>(control::kOutlookList)->rowCount(), 16);
+    EXPECT_EQ(program_->window().control<QTabWidget>(control::kFinancePanel)->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(lastSessionFilePath(folders_.homeDir)));
 }
 
 // Only the first line counts, up to its first CR or LF; the path goes to the
 // session file unchanged, and an empty one becomes "tmp.cfp".
-TEST_F(StartUpTest, TemporarySessionFileNamesTheSessionToReopenWithoutAQuestion)
+TEST_F(StartUpTest, LastSessionFileNamesTheSessionToReopenWithoutAQuestion)
 {
     const QString missing = homePath("gone/Budget.cfp");
     const struct {
@@ -129,7 +131,7 @@ TEST_F(StartUpTest, TemporarySessionFileNamesTheSessionToReopenWithoutAQuestion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content.toStdString());
-        writeTemporarySession(c.content);
+        writeLastSession(c.content);
         makeProgram();
         program_->startUp();
         EXPECT_TRUE(prompts_.shown.empty());
@@ -142,12 +144,12 @@ TEST_F(StartUpTest, TemporarySessionFileNamesTheSessionToReopenWithoutAQuestion)
 
 TEST_F(StartUpTest, ReopensTheSessionOfTheLastRun)
 {
-    writeTemporarySession(sampleCopy().toUtf8() + "\r\n");
+    writeLastSession(sampleCopy().toUtf8() + "\r\n");
     program_->startUp();
 
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
-    EXPECT_EQ(program_->window().profileNameLabel()->text(), "Sam Reyes");
+    EXPECT_EQ(program_->window().control<QLabel>(control::kProfileNameLabel)->text(), "Sam Reyes");
 }
 
 TEST_F(StartUpTest, RefusedSessionFileIsReportedAndLeavesTheEmptyProfile)
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, RefusedSessionFileIsReportedAndLeavesTheEmptyProfile)
     // A list count no profile can hold.
     writeBytes(
         homePath("Broken.cfp"), QByteArray("Name\r\n\xff\xff\xff\x7f", 10) + QByteArray(8, '\0'));
-    writeTemporarySession(homePath("Broken.cfp").toUtf8() + "\r\n");
+    writeLastSession(homePath("Broken.cfp").toUtf8() + "\r\n");
     prompts_.answer(Answer::Ok);
     program_->startUp();
 
@@ -163,7 +165,7 @@ TEST_F(StartUpTest, RefusedSessionFileIsReportedAndLeavesTheEmptyProfile)
     EXPECT_EQ(prompts_.shown[0].title, "Error");
     EXPECT_TRUE(prompts_.shown[0].text.contains(homePath("Broken.cfp")));
     EXPECT_TRUE(program_->profile().sessionPath.isEmpty());
-    EXPECT_EQ(program_->window().projectionList()->rowCount(), 52);
+    EXPECT_EQ(program_->window().control<QTableWidget>(control::kProjectionList)->rowCount(), 52);
 }
 
 // A file named on the command line opens instead of the recorded session,
@@ -191,9 +193,9 @@ TEST_F(StartUpTest, AFileGivenAtStartOpensAsOpenSessionWould)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(temporarySessionFilePath(folders_.homeDir));
+        QFile::remove(lastSessionFilePath(folders_.homeDir));
         if (c.recordedSession)
-            writeTemporarySession(recorded.toUtf8() + "\r\n");
+            writeLastSession(recorded.toUtf8() + "\r\n");
         prompts_.shown.clear();
         makeProgram();
         prompts_.answer(Answer::Ok).answer(Answer::No);
@@ -204,7 +206,8 @@ TEST_F(StartUpTest, AFileGivenAtStartOpensAsOpenSessionWould)
             titles << shown.title;
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(program_->profile().sessionPath, c.boundTo);
-        EXPECT_EQ(program_->window().projectionList()->rowCount(), 52);
+        EXPECT_EQ(
+            program_->window().control<QTableWidget>(control::kProjectionList)->rowCount(), 52);
         EXPECT_FALSE(QFile::exists(homePath("Next year.cfp"))) << "opening creates nothing";
         prompts_ = ScriptedPrompts();
     }

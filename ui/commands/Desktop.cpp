@@ -1,20 +1,12 @@
 #include "Desktop.h"
 
 #include <QDesktopServices>
-#include <QThread>
 
 namespace cashvane {
 
-namespace {
-
-constexpr unsigned long kPageHoldMilliseconds = 100;
-
-} // namespace
-
 Desktop realDesktop()
 {
-    return { [](const QUrl& url) { QDesktopServices::openUrl(url); },
-        [] { QThread::msleep(kPageHoldMilliseconds); } };
+    return { [](const QUrl& url) { QDesktopServices::openUrl(url); } };
 }
 
 } // namespace cashvane

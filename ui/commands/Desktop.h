@@ -10,8 +10,6 @@ namespace cashvane {
 struct Desktop {
     // Opens a help page or web address with the desktop's default application.
     std::function<void(const QUrl&)> openUrl;
-    // Keeps the page just shown on screen for a moment (Refresh Report).
-    std::function<void()> holdPage;
 };
 
 Desktop realDesktop();

@@ -1,7 +1,7 @@
 #include "ui/commands/FileMenu.h"
 
+#include "LastSession.h"
 #include "SessionFileName.h"
-#include "TemporarySessionFile.h"
 #include "model/SessionFile.h"
 
 namespace cashvane {
@@ -65,7 +65,7 @@ NextStep leave(const Profile& profile, const QString& homeDir)
 {
     // A file that cannot be written only costs the next start its reopening.
     if (isBound(profile))
-        writeTemporarySessionFile(homeDir, profile.sessionPath);
+        recordLastSession(homeDir, profile.sessionPath);
     return NextStep::Quit;
 }
 
@@ -95,10 +95,10 @@ NextStep openSession(
         QStringLiteral("Open Session..."), inFolder(homeDir, QStringLiteral("*.cfp")), kFilter);
     if (path.isEmpty())
         return NextStep::Stay;
-    return openSessionFile(prompts, profile, path, lock);
+    return openChosenSession(prompts, profile, path, lock);
 }
 
-NextStep openSessionFile(
+NextStep openChosenSession(
     Prompts& prompts, Profile& profile, const QString& path, const SessionLock& lock)
 {
     if (lock.heldElsewhere(sessionFilePath(path, profile.sessionPath))

@@ -29,7 +29,7 @@ NextStep openSession(
     Prompts& prompts, Profile& profile, const QString& homeDir, const SessionLock& lock);
 // Opens the chosen file as the profile: asks first when another program
 // holds it, and reports a file that cannot be opened.
-NextStep openSessionFile(
+NextStep openChosenSession(
     Prompts& prompts, Profile& profile, const QString& path, const SessionLock& lock);
 NextStep saveCurrentSession(Prompts& prompts, Profile& profile, const QString& homeDir);
 NextStep saveSessionAs(Prompts& prompts, Profile& profile, const QString& homeDir);

@@ -6,19 +6,6 @@ namespace cashvane {
 
 namespace {
 
-int countOf(const Profile& profile, ListKind list)
-{
-    switch (list) {
-    case ListKind::Incomes:
-        return profile.incomeCount();
-    case ListKind::Expenses:
-        return profile.expenseCount();
-    case ListKind::Accounts:
-        return profile.bankCount();
-    }
-    return 0;
-}
-
 QString recordsOf(ListKind list)
 {
     switch (list) {
@@ -27,77 +14,51 @@ QString recordsOf(ListKind list)
     case ListKind::Expenses:
         return QStringLiteral("expenses");
     case ListKind::Accounts:
-        return QStringLiteral("bank accounts");
+        break;
     }
-    return {};
-}
-
-EditResult removeRecord(Profile& profile, ListKind list, int k, CalendarTime now)
-{
-    switch (list) {
-    case ListKind::Incomes:
-        return removeIncome(profile, k, now);
-    case ListKind::Expenses:
-        return removeExpense(profile, k, now);
-    case ListKind::Accounts:
-        return removeBankAccount(profile, k, now);
-    }
-    return EditResult::NoSuchRecord;
-}
-
-EditResult storeEntry(Profile& profile, const EntrySubmission& s, CalendarTime now)
-{
-    const bool income = s.kind == ListKind::Incomes;
-    if (s.mode == DialogMode::Add)
-        return income ? addIncome(profile, s.entry, now) : addExpense(profile, s.entry, now);
-    return income ? editIncome(profile, s.record, s.entry, now)
-                  : editExpense(profile, s.record, s.entry, now);
+    return QStringLiteral("bank accounts");
 }
 
 } // namespace
 
-RecordEditing::RecordEditing(
-    Prompts& prompts, Profile& profile, std::function<void()> recalculate, Clock clock)
+RecordEditing::RecordEditing(Prompts& prompts, Profile& profile, WindowView& view)
     : prompts_(prompts)
     , profile_(profile)
-    , recalculate_(std::move(recalculate))
-    , clock_(std::move(clock))
-    , dialogs_({ [this](const EntrySubmission& s) { return submitEntry(s); },
-          [this](const AccountSubmission& s) { return submitAccount(s); },
-          [this](const TransactionSubmission& s) { return submitTransaction(s); } })
+    , view_(view)
+    , dialogs_(*this)
 {
 }
 
 void RecordEditing::add(ListKind list)
 {
-    if (countOf(profile_, list) >= RecordList<RecurringEntry>::kCapacity) {
+    if (recordCount(profile_, list) >= RecordList<RecurringEntry>::kCapacity) {
         refuseFullList(list);
         return;
     }
     if (list == ListKind::Accounts)
-        dialogs_.openBankAccount(DialogMode::Add, -1, profile_);
+        dialogs_.openBankAccount(DialogMode::Add, kNoRecord, profile_);
     else
-        dialogs_.openEntry(list, DialogMode::Add, -1, profile_, dateOf(clock_()));
+        dialogs_.openEntry(list, DialogMode::Add, kNoRecord, profile_, dateOf(view_.now()));
 }
 
 void RecordEditing::edit(ListKind list, int k)
 {
-    if (k < 1 || k > countOf(profile_, list))
+    if (k < 1 || k > recordCount(profile_, list))
         return;
     if (list == ListKind::Accounts)
         dialogs_.openBankAccount(DialogMode::Edit, k, profile_);
     else
-        dialogs_.openEntry(list, DialogMode::Edit, k, profile_, dateOf(clock_()));
+        dialogs_.openEntry(list, DialogMode::Edit, k, profile_, dateOf(view_.now()));
 }
 
 void RecordEditing::remove(ListKind list, int k)
 {
-    if (removeRecord(profile_, list, k, clock_()) != EditResult::Done)
+    if (removeRecord(profile_, list, k, view_.now()) != EditResult::Done)
         return;
     dialogs_.recordRemoved(list, k);
     if (list == ListKind::Accounts)
         dialogs_.accountsChanged(profile_, k);
-    recalculate_();
+    view_.refresh();
 }
 
 void RecordEditing::registerTransaction(TransactionKind kind, int k)
@@ -112,39 +73,39 @@ void RecordEditing::profileReplaced()
 
 bool RecordEditing::submitEntry(const EntrySubmission& submission)
 {
-    const EditResult result = storeEntry(profile_, submission, clock_());
+    const EditResult result = submission.mode == DialogMode::Add
+        ? addEntry(profile_, submission.kind, submission.entry, view_.now())
+        : editEntry(profile_, submission.kind, submission.record, submission.entry, view_.now());
     if (result == EditResult::ListFull) {
         refuseFullList(submission.kind);
         return false;
     }
     if (result == EditResult::Done)
-        recalculate_();
+        view_.refresh();
     return true;
 }
 
 bool RecordEditing::submitAccount(const AccountSubmission& submission)
 {
     const EditResult result = submission.mode == DialogMode::Add
-        ? addBankAccount(profile_, submission.account, clock_())
-        : editBankAccount(profile_, submission.record, submission.account, clock_());
+        ? addBankAccount(profile_, submission.account, view_.now())
+        : editBankAccount(profile_, submission.record, submission.account, view_.now());
     if (result == EditResult::ListFull) {
         refuseFullList(ListKind::Accounts);
         return false;
     }
     if (result == EditResult::Done) {
-        dialogs_.accountsChanged(profile_, 0);
-        recalculate_();
+        dialogs_.accountsChanged(profile_, kNoRecord);
+        view_.refresh();
     }
     return true;
 }
 
 bool RecordEditing::submitTransaction(const TransactionSubmission& submission)
 {
-    if (submission.kind == TransactionKind::Deposit)
-        registerDeposit(profile_, submission.account, submission.amount, clock_());
-    else
-        registerWithdrawal(profile_, submission.account, submission.amount, clock_());
-    recalculate_();
+    cashvane::registerTransaction(
+        profile_, submission.kind, submission.account, submission.amount, view_.now());
+    view_.refresh();
     return true;
 }
 

@@ -34,7 +34,7 @@ QString sessionLockPath(const QString& sessionFile)
     return file.dir().filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 
-void SessionLock::follow(const QString& sessionFile)
+void SessionLock::hold(const QString& sessionFile)
 {
     if (sessionFile == file_)
         return;

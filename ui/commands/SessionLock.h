@@ -20,7 +20,7 @@ class SessionLock {
 public:
     // Holds the lock of that session file, releasing the one held before;
     // an empty path holds none.
-    void follow(const QString& sessionFile);
+    void hold(const QString& sessionFile);
 
     // Whether another running program holds the lock of that session file.
     bool heldElsewhere(const QString& sessionFile) const;

@@ -13,8 +13,7 @@
 namespace cashvane {
 
 BankAccountDialog::BankAccountDialog(DialogMode mode, int record, const Profile& profile)
-    : mode_(mode)
-    , record_(mode == DialogMode::Add ? -1 : record)
+    : RecordDialog(mode, record)
 {
     using namespace control;
     setUpWindow(*this, EntryWindow::Accounts, { 435, 236 },
@@ -39,7 +38,7 @@ BankAccountDialog::BankAccountDialog(DialogMode mode, int record, const Profile&
     QPushButton* submit = addSubmitButton(*this, account::kSubmit, { 340, 200, 90, 20 });
     addCancelButton(*this, account::kCancel, { 240, 200, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] {
-        emit submitted({ mode_, record_, account() });
+        emit submitted({ this->mode(), this->record(), account() });
     });
 
     if (mode == DialogMode::Edit)

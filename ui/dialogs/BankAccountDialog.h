@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Submission.h"
+#include "RecordDialog.h"
 #include "model/Profile.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLineEdit;
@@ -13,15 +11,12 @@ class QLineEdit;
 // remembers its mode and record and only hands on what was entered.
 namespace cashvane {
 
-class BankAccountDialog : public QDialog {
+class BankAccountDialog : public RecordDialog {
     Q_OBJECT
 
 public:
     // REQUIRES: in Edit mode, record names an account of the profile.
     BankAccountDialog(DialogMode mode, int record, const Profile& profile);
-
-    DialogMode mode() const { return mode_; }
-    int record() const { return record_; }
 
     BankAccount account() const;
 
@@ -30,9 +25,6 @@ signals:
 
 private:
     void fill(const BankAccount& account);
-
-    DialogMode mode_;
-    int record_;
 
     QLineEdit* accountName_ = nullptr;
     QComboBox* accountType_ = nullptr;

@@ -38,9 +38,9 @@ TransactionSubmission BankTransactionDialog::transaction() const
     return { kind_, chosenAccount(*account_), parseAmount(amount_->text()) };
 }
 
-void BankTransactionDialog::followAccounts(const Profile& profile, int removedAccount)
+void BankTransactionDialog::updateAccounts(const Profile& profile, int removedAccount)
 {
-    cashvane::followAccounts(*account_, profile, removedAccount);
+    refillAccountChoices(*account_, profile, removedAccount);
 }
 
 } // namespace cashvane

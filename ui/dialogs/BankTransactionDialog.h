@@ -23,7 +23,8 @@ public:
     TransactionKind kind() const { return kind_; }
     TransactionSubmission transaction() const;
 
-    void followAccounts(const Profile& profile, int removedAccount);
+    // Keeps the account list in step with the profile's accounts.
+    void updateAccounts(const Profile& profile, int removedAccount);
 
 signals:
     void submitted(const cashvane::TransactionSubmission& submission);

@@ -65,7 +65,7 @@ void fillAccountChoices(QComboBox& list, const Profile& profile)
 int chosenAccount(const QComboBox& list)
 {
     const int position = list.currentIndex();
-    return position >= 0 && position < list.count() - 1 ? position + 1 : 0;
+    return position >= 0 && position < list.count() - 1 ? position + 1 : kNoRecord;
 }
 
 void selectAccount(QComboBox& list, int k)
@@ -74,13 +74,13 @@ void selectAccount(QComboBox& list, int k)
     list.setCurrentIndex(k >= 1 && k <= accounts ? k - 1 : accounts);
 }
 
-void followAccounts(QComboBox& list, const Profile& profile, int removedAccount)
+void refillAccountChoices(QComboBox& list, const Profile& profile, int removedAccount)
 {
     const bool noneSelected = list.currentIndex() < 0;
     int k = chosenAccount(list);
-    if (removedAccount > 0 && k == removedAccount)
-        k = 0;
-    else if (removedAccount > 0 && k > removedAccount)
+    if (removedAccount != kNoRecord && k == removedAccount)
+        k = kNoRecord;
+    else if (removedAccount != kNoRecord && k > removedAccount)
         --k;
     fillAccountChoices(list, profile);
     if (noneSelected)

@@ -35,14 +35,15 @@ void selectPosition(QComboBox& list, int position);
 // The labels of every account, then "--", with the first item selected.
 // Position p stands for account p + 1 and "--" for no account.
 void fillAccountChoices(QComboBox& list, const Profile& profile);
-// The account the selected item stands for; 0 for "--" or no selection.
+// The account the selected item stands for; kNoRecord for "--" or no
+// selection.
 int chosenAccount(const QComboBox& list);
 // Selects account k, or "--" for any k that names no account.
 void selectAccount(QComboBox& list, int k);
 // Refills the list after the accounts changed, keeping the account that was
-// chosen. removedAccount is the number of a removed account, or 0: its own
-// choice becomes "--" and the accounts after it move down one number.
-void followAccounts(QComboBox& list, const Profile& profile, int removedAccount);
+// chosen. removedAccount is the number of a removed account, or kNoRecord:
+// its own choice becomes "--" and the accounts after it move down one number.
+void refillAccountChoices(QComboBox& list, const Profile& profile, int removedAccount);
 
 void fillDayChoices(QComboBox& list, CalendarDate today);
 void fillMonthChoices(QComboBox& list, CalendarDate today);

@@ -46,13 +46,11 @@ std::int32_t year(const QComboBox& list)
 
 EntryDialog::EntryDialog(
     ListKind kind, DialogMode mode, int record, const Profile& profile, CalendarDate today)
-    : kind_(kind)
-    , mode_(mode)
-    , record_(mode == DialogMode::Add ? -1 : record)
+    : RecordDialog(mode, record)
+    , kind_(kind)
 {
     assert(kind == ListKind::Incomes || kind == ListKind::Expenses);
-    setUpWindow(*this, kind == ListKind::Incomes ? EntryWindow::Incomes : EntryWindow::Expenses,
-        { 384, 392 }, titleFor(kind, mode));
+    setUpWindow(*this, entryWindowOf(kind), { 384, 392 }, titleFor(kind, mode));
     createControls(profile, today);
     if (mode == DialogMode::Edit) {
         const auto& list = kind == ListKind::Incomes ? profile.incomes : profile.expenses;
@@ -107,7 +105,7 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     QPushButton* submit = addSubmitButton(*this, first + kSubmit, { 290, 360, 90, 20 });
     addCancelButton(*this, first + kCancel, { 190, 360, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] {
-        emit submitted({ kind_, mode_, record_, entry() });
+        emit submitted({ kind_, this->mode(), this->record(), entry() });
     });
 }
 
@@ -152,9 +150,9 @@ RecurringEntry EntryDialog::entry() const
     return e;
 }
 
-void EntryDialog::followAccounts(const Profile& profile, int removedAccount)
+void EntryDialog::updateAccounts(const Profile& profile, int removedAccount)
 {
-    cashvane::followAccounts(*account_, profile, removedAccount);
+    refillAccountChoices(*account_, profile, removedAccount);
 }
 
 } // namespace cashvane

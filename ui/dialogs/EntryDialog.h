@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Submission.h"
+#include "RecordDialog.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +15,7 @@ class QLineEdit;
 // entered; it checks nothing and changes nothing itself.
 namespace cashvane {
 
-class EntryDialog : public QDialog {
+class EntryDialog : public RecordDialog {
     Q_OBJECT
 
 public:
@@ -27,14 +25,12 @@ public:
         ListKind kind, DialogMode mode, int record, const Profile& profile, CalendarDate today);
 
     ListKind kind() const { return kind_; }
-    DialogMode mode() const { return mode_; }
-    int record() const { return record_; }
 
     // The values of the controls, read as the commands store them.
     RecurringEntry entry() const;
 
     // Keeps the account list in step with the profile's accounts.
-    void followAccounts(const Profile& profile, int removedAccount);
+    void updateAccounts(const Profile& profile, int removedAccount);
 
 signals:
     void submitted(const cashvane::EntrySubmission& submission);
@@ -44,8 +40,6 @@ private:
     void fill(const RecurringEntry& entry);
 
     ListKind kind_;
-    DialogMode mode_;
-    int record_;
 
     QComboBox* category_ = nullptr;
     QCheckBox* useCustom_ = nullptr;

@@ -8,19 +8,13 @@ namespace cashvane {
 
 namespace {
 
-// Record k was removed, so records k and later are no longer what the dialog showed.
-template <typename Dialog> bool editsFrom(const std::unique_ptr<Dialog>& dialog, int k)
-{
-    return dialog && dialog->isVisible() && dialog->mode() == DialogMode::Edit
-        && dialog->record() >= k;
-}
-
 template <typename Dialog, typename Submission>
-void showAndConnect(Dialog* dialog, const std::function<bool(const Submission&)>& handler)
+void showAndConnect(Dialog* dialog, SubmissionHandler& handler,
+    bool (SubmissionHandler::*submit)(const Submission&))
 {
-    QObject::connect(
-        dialog, &Dialog::submitted, dialog, [dialog, &handler](const Submission& submission) {
-            if (handler(submission))
+    QObject::connect(dialog, &Dialog::submitted, dialog,
+        [dialog, &handler, submit](const Submission& submission) {
+            if ((handler.*submit)(submission))
                 dialog->hide();
         });
     dialog->show();
@@ -30,8 +24,8 @@ void showAndConnect(Dialog* dialog, const std::function<bool(const Submission&)>
 
 } // namespace
 
-OpenDialogs::OpenDialogs(Handlers handlers)
-    : handlers_(std::move(handlers))
+OpenDialogs::OpenDialogs(SubmissionHandler& handler)
+    : handler_(handler)
 {
 }
 
@@ -42,79 +36,66 @@ void OpenDialogs::openEntry(
 {
     auto& slot = kind == ListKind::Incomes ? income_ : expense_;
     slot = std::make_unique<EntryDialog>(kind, mode, record, profile, today);
-    showAndConnect(slot.get(), handlers_.entry);
+    showAndConnect(slot.get(), handler_, &SubmissionHandler::submitEntry);
 }
 
 void OpenDialogs::openBankAccount(DialogMode mode, int record, const Profile& profile)
 {
     account_ = std::make_unique<BankAccountDialog>(mode, record, profile);
-    showAndConnect(account_.get(), handlers_.account);
+    showAndConnect(account_.get(), handler_, &SubmissionHandler::submitAccount);
 }
 
 void OpenDialogs::openTransaction(TransactionKind kind, int account, const Profile& profile)
 {
     transaction_ = std::make_unique<BankTransactionDialog>(kind, account, profile);
-    showAndConnect(transaction_.get(), handlers_.transaction);
+    showAndConnect(transaction_.get(), handler_, &SubmissionHandler::submitTransaction);
 }
 
 void OpenDialogs::recordRemoved(ListKind kind, int k)
 {
-    switch (kind) {
-    case ListKind::Incomes:
-        if (editsFrom(income_, k))
-            close(EntryWindow::Incomes);
-        break;
-    case ListKind::Expenses:
-        if (editsFrom(expense_, k))
-            close(EntryWindow::Expenses);
-        break;
-    case ListKind::Accounts:
-        if (editsFrom(account_, k))
-            close(EntryWindow::Accounts);
-        break;
-    }
+    if (RecordDialog* dialog = recordWindow(kind); dialog && dialog->editsFrom(k))
+        dialog->hide();
 }
 
 void OpenDialogs::accountsChanged(const Profile& profile, int removedAccount)
 {
     if (income_)
-        income_->followAccounts(profile, removedAccount);
+        income_->updateAccounts(profile, removedAccount);
     if (expense_)
-        expense_->followAccounts(profile, removedAccount);
+        expense_->updateAccounts(profile, removedAccount);
     if (transaction_)
-        transaction_->followAccounts(profile, removedAccount);
+        transaction_->updateAccounts(profile, removedAccount);
 }
 
 void OpenDialogs::closeAll()
 {
-    for (const EntryWindow each : kEntryWindows)
-        close(each);
-}
-
-void OpenDialogs::close(EntryWindow which)
-{
-    if (QDialog* dialog = window(which))
-        dialog->hide();
+    for (const EntryWindow each : kEntryWindows) {
+        if (QDialog* dialog = window(each))
+            dialog->hide();
+    }
 }
 
 QDialog* OpenDialogs::window(EntryWindow which) const
 {
-    QDialog* dialog = nullptr;
-    switch (which) {
-    case EntryWindow::Incomes:
-        dialog = income_.get();
-        break;
-    case EntryWindow::Expenses:
-        dialog = expense_.get();
-        break;
-    case EntryWindow::Accounts:
-        dialog = account_.get();
-        break;
-    case EntryWindow::Transactions:
-        dialog = transaction_.get();
-        break;
+    QDialog* dialog = transaction_.get();
+    for (const ListKind list : kListKinds) {
+        if (entryWindowOf(list) == which)
+            dialog = recordWindow(list);
     }
     return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+RecordDialog* OpenDialogs::recordWindow(ListKind list) const
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return income_.get();
+    case ListKind::Expenses:
+        return expense_.get();
+    case ListKind::Accounts:
+        break;
+    }
+    return account_.get();
 }
 
 } // namespace cashvane

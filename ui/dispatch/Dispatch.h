@@ -4,9 +4,9 @@
 // it runs. Ids not in a table do nothing.
 namespace cashvane {
 
-class Commands;
+class WindowCommands;
 
-void runMenuCommand(Commands& commands, int id);
-void runControlEvent(Commands& commands, int id);
+void runMenuCommand(WindowCommands& commands, int id);
+void runControlEvent(WindowCommands& commands, int id);
 
 } // namespace cashvane

@@ -1,15 +1,19 @@
 #include "MainWindow.h"
 
+#include "FocusChain.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 
 namespace cashvane {
 
@@ -21,8 +25,12 @@ constexpr int kStatusFieldWidth = 144;
 
 } // namespace
 
-MainWindow::MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel)
-    : chartPicture_(chartPicture)
+MainWindow::MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel,
+    const QString& reportTemplatePath, WindowEvents& events)
+    : events_(events)
+    , reportTemplatePath_(reportTemplatePath)
+    , dateText_(dateLabel)
+    , chartPicture_(chartPicture)
 {
     setWindowTitle(kTitle);
     // Minimise and close, but no maximise; the size is fixed.
@@ -34,9 +42,12 @@ MainWindow::MainWindow(const QImage& banner, const QImage& chartPicture, const Q
     buildMenus();
     auto* area = new QWidget(this);
     setCentralWidget(area);
-    buildControls(area, banner, dateLabel);
+    buildControls(area, banner);
     buildStatusBar();
+    addPages();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::showCentred()
 {
@@ -45,17 +56,136 @@ void MainWindow::showCentred()
     show();
 }
 
-void MainWindow::showChartPicture()
+// Each panel's first page is on screen from the start and is built at once;
+// the rest wait until they are shown.
+void MainWindow::addPages()
 {
-    chartView_->setPixmap(QPixmap::fromImage(chartPicture_));
+    pages_ = {
+        { accountPanel_, page::kOverview, &MainWindow::buildOverviewPage,
+            &MainWindow::fillOverview },
+        { accountPanel_, page::kHistory, &MainWindow::buildHistoryPage, &MainWindow::fillHistory },
+        { financePanel_, page::kAtAGlance, &MainWindow::buildGlancePage, &MainWindow::fillGlance },
+        { financePanel_, page::kIncome, &MainWindow::buildIncomePage, &MainWindow::fillIncome },
+        { financePanel_, page::kExpenses, &MainWindow::buildExpensesPage,
+            &MainWindow::fillExpenses },
+        { financePanel_, page::kBanking, &MainWindow::buildBankingPage, &MainWindow::fillBanking },
+        { financePanel_, page::kCashflow, &MainWindow::buildCashflowPage,
+            &MainWindow::fillCashflow },
+        { financePanel_, page::kQuickReport, &MainWindow::buildReportPage,
+            &MainWindow::fillReport },
+    };
+    for (QTabWidget* panel : { accountPanel_, financePanel_ }) {
+        prepare(pageOf(panel, panel->currentIndex()));
+        connect(panel, &QTabWidget::currentChanged, this,
+            [this, panel](int index) { prepare(pageOf(panel, index)); });
+    }
+}
+
+MainWindow::Page& MainWindow::pageOf(const QTabWidget* panel, int index)
+{
+    for (Page& page : pages_) {
+        if (page.panel == panel && page.index == index)
+            return page;
+    }
+    return pages_.front();
+}
+
+void MainWindow::prepare(Page& page)
+{
+    if (!page.built) {
+        QWidget* widget = panelPage(page.panel, page.index);
+        (this->*page.build)(widget);
+        page.built = true;
+        std::vector<QWidget*> earlierPages;
+        for (int index = 0; index < page.index; ++index)
+            earlierPages.push_back(panelPage(page.panel, index));
+        moveIntoTabOrder(widget, earlierPages);
+    }
+    if (!page.fresh && figures_) {
+        (this->*page.fill)(*figures_);
+        page.fresh = true;
+    }
+}
+
+void MainWindow::prepareCurrentPages()
+{
+    for (QTabWidget* panel : { accountPanel_, financePanel_ })
+        prepare(pageOf(panel, panel->currentIndex()));
+}
+
+void MainWindow::showFigures(RecalculationResult result)
+{
+    figures_ = std::move(result);
+    for (Page& page : pages_)
+        page.fresh = false;
+    prepareCurrentPages();
+    financePanel_->setCurrentIndex(page::kAtAGlance);
+}
+
+int MainWindow::financePage() const
+{
+    return financePanel_->currentIndex();
+}
+
+void MainWindow::showFinancePage(int page)
+{
+    financePanel_->setCurrentIndex(page);
+}
+
+void MainWindow::showAccountPage(int page)
+{
+    accountPanel_->setCurrentIndex(page);
+}
+
+void MainWindow::setProfileName(const QString& name)
+{
+    profileNameLabel_->setText(name);
+}
+
+QTableWidget* MainWindow::listOf(ListKind list) const
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return incomeList_;
+    case ListKind::Expenses:
+        return expenseList_;
+    case ListKind::Accounts:
+        break;
+    }
+    return bankingList_;
+}
+
+int MainWindow::selectedRecord(ListKind list) const
+{
+    // A page never shown has no selection.
+    const QTableWidget* shown = listOf(list);
+    return shown ? cashvane::selectedRecord(*shown) : kNoRecord;
+}
+
+const QTextDocument& MainWindow::report()
+{
+    prepare(pageOf(financePanel_, page::kQuickReport));
+    return *reportView_->document();
+}
+
+QWidget* MainWindow::control(int id)
+{
+    buildEveryPage();
+    return findChild<QWidget*>(controlName(id));
+}
+
+void MainWindow::buildEveryPage()
+{
+    for (Page& page : pages_)
+        prepare(page);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeRequest_ && !closeRequest_())
-        event->ignore();
-    else
+    if (events_.closeRequested())
         event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::buildStatusBar()
@@ -69,10 +199,7 @@ void MainWindow::buildStatusBar()
 void MainWindow::connectButton(QWidget* page, int id, QRect geometry, const QString& caption)
 {
     QPushButton* button = addButton(page, id, geometry, caption);
-    connect(button, &QPushButton::clicked, this, [this, id] {
-        if (controlEvent_)
-            controlEvent_(id);
-    });
+    connect(button, &QPushButton::clicked, this, [this, id] { events_.controlEvent(id); });
 }
 
 } // namespace cashvane

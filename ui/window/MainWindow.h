@@ -1,21 +1,36 @@
 #pragma once
 
+#include "WindowEvents.h"
+
+#include "engine/RecalculationResult.h"
+#include "model/ListKind.h"
+#include "model/RecordList.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
 
-#include <functional>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+class QTextDocument;
 class QTextEdit;
 class QTreeWidget;
 
 // The program's one main window: its frame, menu bar, status bar and every
-// control, built once and kept to the end. It holds no logic: menu items and
-// buttons are handed on by id, the close button asks before the window goes,
-// and what the controls show is written by whoever holds the window.
+// control, kept to the end. It holds no logic: menu items, buttons and the
+// close button are handed to the WindowEvents by id, and it shows what a
+// recalculation gives it.
+//
+// Only what is on screen at the start is built at once. The other pages of
+// the two panels are built the first time they are shown or asked for, with
+// their controls in the places, the ids and the Tab order they would have had
+// from the start; and a page that is not on screen is filled with the latest
+// figures when it next is. A control asked for by id is always there, built
+// and filled.
 namespace cashvane {
 
 class MainWindow : public QMainWindow {
@@ -24,60 +39,89 @@ public:
     static constexpr int kHeight = 600;
 
     // The banner and the chart picture are shown as given; the date label
-    // keeps its text for as long as the window lives.
-    MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel);
-
-    void onMenuCommand(std::function<void(int id)> handler) { menuCommand_ = std::move(handler); }
-    void onControlEvent(std::function<void(int id)> handler) { controlEvent_ = std::move(handler); }
-    // Answers whether the window may close; without an answer it closes.
-    void onCloseRequest(std::function<bool()> handler) { closeRequest_ = std::move(handler); }
+    // keeps its text for as long as the window lives. The quick report is
+    // filled from the template at `reportTemplatePath`.
+    MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel,
+        const QString& reportTemplatePath, WindowEvents& events);
+    ~MainWindow() override;
 
     void showCentred();
 
-    QTabWidget* accountPanel() const { return accountPanel_; }
-    QTabWidget* financePanel() const { return financePanel_; }
-    QLabel* profileNameLabel() const { return profileNameLabel_; }
-    QLabel* dateLabel() const { return dateLabel_; }
-    QTreeWidget* summaryTree() const { return summaryTree_; }
-    QTableWidget* historyList() const { return historyList_; }
-    QTableWidget* expenseTotalsList() const { return expenseTotalsList_; }
-    QTableWidget* outlookList() const { return outlookList_; }
-    QTableWidget* incomeList() const { return incomeList_; }
-    QTableWidget* expenseList() const { return expenseList_; }
-    QTableWidget* bankingList() const { return bankingList_; }
-    QTableWidget* projectionList() const { return projectionList_; }
-    QTextEdit* reportView() const { return reportView_; }
+    // Shows a recalculation's figures, every list, tree, chart and report
+    // emptied and refilled, and turns to the At A Glance page.
+    void showFigures(RecalculationResult result);
 
-    // The picture the chart is painted into; showChartPicture() puts the
-    // painted picture on screen.
-    QImage& chartPicture() { return chartPicture_; }
-    void showChartPicture();
+    int financePage() const;
+    void showFinancePage(int page);
+    void showAccountPage(int page);
+    void setProfileName(const QString& name);
+    // The record the topmost selected row of the list shows; kNoRecord when
+    // no row is selected.
+    int selectedRecord(ListKind list) const;
+    // The quick report as its page shows it, with any edits made there.
+    const QTextDocument& report();
+
+    // The control with that id (ControlIds.h), or null for an id the window
+    // does not hold.
+    QWidget* control(int id);
+    template <typename Widget> Widget* control(int id)
+    {
+        return qobject_cast<Widget*>(control(id));
+    }
+    // Builds and fills every page, as if each had been shown.
+    void buildEveryPage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Page {
+        QTabWidget* panel;
+        int index;
+        void (MainWindow::*build)(QWidget* page);
+        void (MainWindow::*fill)(const RecalculationResult& result);
+        bool built = false;
+        bool fresh = false;
+    };
+
     void buildMenus();
     void buildStatusBar();
-    void buildControls(QWidget* area, const QImage& banner, const QString& dateText);
-    void buildAccountPanel(const QString& dateText);
-    void buildGlancePage();
-    void buildIncomePage();
-    void buildExpensesPage();
-    void buildBankingPage();
-    void buildCashflowPage();
-    void buildReportPage();
+    void buildControls(QWidget* area, const QImage& banner);
+    void addPages();
+    void buildOverviewPage(QWidget* page);
+    void buildHistoryPage(QWidget* page);
+    void buildGlancePage(QWidget* page);
+    void buildIncomePage(QWidget* page);
+    void buildExpensesPage(QWidget* page);
+    void buildBankingPage(QWidget* page);
+    void buildCashflowPage(QWidget* page);
+    void buildReportPage(QWidget* page);
     void connectButton(QWidget* page, int id, QRect geometry, const QString& caption);
 
-    std::function<void(int)> menuCommand_;
-    std::function<void(int)> controlEvent_;
-    std::function<bool()> closeRequest_;
+    void fillOverview(const RecalculationResult& result);
+    void fillHistory(const RecalculationResult& result);
+    void fillGlance(const RecalculationResult& result);
+    void fillIncome(const RecalculationResult& result);
+    void fillExpenses(const RecalculationResult& result);
+    void fillBanking(const RecalculationResult& result);
+    void fillCashflow(const RecalculationResult& result);
+    void fillReport(const RecalculationResult& result);
+
+    Page& pageOf(const QTabWidget* panel, int index);
+    void prepare(Page& page);
+    void prepareCurrentPages();
+    QTableWidget* listOf(ListKind list) const;
+
+    WindowEvents& events_;
+    QString reportTemplatePath_;
+    QString dateText_;
+    std::optional<RecalculationResult> figures_;
+    std::vector<Page> pages_;
 
     QImage chartPicture_;
     QTabWidget* accountPanel_ = nullptr;
     QTabWidget* financePanel_ = nullptr;
     QLabel* profileNameLabel_ = nullptr;
-    QLabel* dateLabel_ = nullptr;
     QLabel* chartView_ = nullptr;
     QTreeWidget* summaryTree_ = nullptr;
     QTableWidget* historyList_ = nullptr;

@@ -1,5 +1,5 @@
-// The controls of the main window, created in the order the keyboard focus
-// moves through them.
+// The controls of the main window, page by page, each page's created in the
+// order the keyboard focus moves through them.
 #include "MainWindow.h"
 
 #include "ui/controls/ControlIds.h"
@@ -30,42 +30,34 @@ std::vector<Column> entryColumns()
 
 } // namespace
 
-void MainWindow::buildControls(QWidget* area, const QImage& banner, const QString& dateText)
+void MainWindow::buildControls(QWidget* area, const QImage& banner)
 {
     addFrame(area, control::kAccountBox, { 0, 10, 210, 550 }, "User Account");
     addFrame(area, control::kFinanceBox, { 220, 70, 580, 490 }, "Finance Details");
     addPicture(area, control::kBanner, { 220, 10, 570, 50 }, banner, Border::Sunken);
     accountPanel_ = addTabPanel(
         area, control::kAccountPanel, { 10, 30, 190, 520 }, { "Overview", "History" });
-    buildAccountPanel(dateText);
     financePanel_ = addTabPanel(area, control::kFinancePanel, { 230, 90, 560, 460 },
         { "At A Glance", "Income", "Expenses", "Banking", "Cashflow Projection", "Quick Report" });
-    buildGlancePage();
-    buildIncomePage();
-    buildExpensesPage();
-    buildBankingPage();
-    buildCashflowPage();
-    buildReportPage();
 }
 
-void MainWindow::buildAccountPanel(const QString& dateText)
+void MainWindow::buildOverviewPage(QWidget* overview)
 {
-    QWidget* overview = panelPage(accountPanel_, page::kOverview);
     profileNameLabel_ = addLabel(
         overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile, Qt::AlignCenter);
-    dateLabel_
-        = addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText, Qt::AlignCenter);
+    addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText_, Qt::AlignCenter);
     summaryTree_ = addTree(overview, control::kSummaryTree, { 8, 68, 170, 420 });
+}
 
-    QWidget* history = panelPage(accountPanel_, page::kHistory);
+void MainWindow::buildHistoryPage(QWidget* history)
+{
     historyList_ = addList(history, control::kHistoryList, { 8, 8, 170, 450 },
         { { "Date", 58 }, { "Action", 120 } }, Selection::Single);
     connectButton(history, control::kClearHistory, { 98, 458, 80, 30 }, "Clear History");
 }
 
-void MainWindow::buildGlancePage()
+void MainWindow::buildGlancePage(QWidget* glance)
 {
-    QWidget* glance = panelPage(financePanel_, page::kAtAGlance);
     chartView_ = addPicture(
         glance, control::kChartView, { 238, 18, 300, 220 }, chartPicture_, Border::None);
     addFrame(glance, control::kTotalExpensesBox, { 8, 8, 540, 240 }, "Total Expenses");
@@ -78,9 +70,8 @@ void MainWindow::buildGlancePage()
         Selection::Multiple);
 }
 
-void MainWindow::buildIncomePage()
+void MainWindow::buildIncomePage(QWidget* income)
 {
-    QWidget* income = panelPage(financePanel_, page::kIncome);
     incomeList_ = addList(
         income, control::kIncomeList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
     connectButton(income, control::kAddIncome, { 138, 398, 130, 30 }, "Add Income Source");
@@ -88,9 +79,8 @@ void MainWindow::buildIncomePage()
     connectButton(income, control::kRemoveIncome, { 418, 398, 130, 30 }, "Remove Entry");
 }
 
-void MainWindow::buildExpensesPage()
+void MainWindow::buildExpensesPage(QWidget* expenses)
 {
-    QWidget* expenses = panelPage(financePanel_, page::kExpenses);
     expenseList_ = addList(
         expenses, control::kExpenseList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
     connectButton(expenses, control::kRemoveExpense, { 418, 398, 130, 30 }, "Remove Entry");
@@ -98,9 +88,8 @@ void MainWindow::buildExpensesPage()
     connectButton(expenses, control::kAddExpense, { 138, 398, 130, 30 }, "Add Expense");
 }
 
-void MainWindow::buildBankingPage()
+void MainWindow::buildBankingPage(QWidget* banking)
 {
-    QWidget* banking = panelPage(financePanel_, page::kBanking);
     bankingList_ = addList(banking, control::kBankingList, { 8, 8, 540, 380 },
         { { "Bank Account", 128 }, { "Balance", 100 }, { "Debits / SO", 100 },
             { "Overdraft Limit", 100 }, { "Available Funds", 100 } },
@@ -112,18 +101,16 @@ void MainWindow::buildBankingPage()
     connectButton(banking, control::kWithdraw, { 78, 398, 60, 30 }, "Withdraw -");
 }
 
-void MainWindow::buildCashflowPage()
+void MainWindow::buildCashflowPage(QWidget* cashflow)
 {
-    QWidget* cashflow = panelPage(financePanel_, page::kCashflow);
     projectionList_ = addList(cashflow, control::kProjectionList, { 8, 8, 540, 420 },
         { { "Week #", 56 }, { "Week Ending", 92 }, { "Income", 92 }, { "Expenditure", 92 },
             { "Balance", 92 }, { "Accum' Balance", 100 } },
         Selection::Multiple);
 }
 
-void MainWindow::buildReportPage()
+void MainWindow::buildReportPage(QWidget* report)
 {
-    QWidget* report = panelPage(financePanel_, page::kQuickReport);
     reportView_ = addReportView(report, control::kReportView, { 8, 8, 540, 388 });
     connectButton(report, control::kRefreshReport, { 418, 398, 130, 30 }, "Refresh Report");
     connectButton(report, control::kExportReport, { 278, 398, 130, 30 }, "Export .RTF File");

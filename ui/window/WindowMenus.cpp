@@ -70,10 +70,7 @@ void MainWindow::buildMenus()
             QAction* action = menu->addAction(QString::fromLatin1(item.caption));
             action->setObjectName(QStringLiteral("menu-%1").arg(item.id));
             const int id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] {
-                if (menuCommand_)
-                    menuCommand_(id);
-            });
+            connect(action, &QAction::triggered, this, [this, id] { events_.menuCommand(id); });
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
@@ -166,8 +166,11 @@ QString captionOf(const QWidget* widget)
     return {};
 }
 
+// The window as a whole, every page built, as if each had been shown.
 class WindowLayoutTest : public ProgramFixture {
 protected:
+    WindowLayoutTest() { window().buildEveryPage(); }
+
     MainWindow& window() { return program_->window(); }
 
     QWidget* control(int id)

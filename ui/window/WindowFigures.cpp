@@ -1,13 +1,15 @@
-#include "ResultView.h"
-
-#include "ui/controls/ControlIds.h"
+// Putting a recalculation's figures on the main window's pages: every list
+// and the tree are emptied and refilled, the chart repainted and the report
+// reloaded from its template with every figure written in. Nothing here
+// computes a figure.
+#include "MainWindow.h"
 
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -19,22 +21,15 @@ namespace cashvane {
 
 namespace {
 
-void emptyViews(MainWindow& window)
-{
-    window.summaryTree()->clear();
-    for (QTableWidget* list : { window.historyList(), window.expenseTotalsList(),
-             window.outlookList(), window.incomeList(), window.expenseList(), window.bankingList(),
-             window.projectionList() })
-        list->setRowCount(0);
-}
-
 QTableWidgetItem* cell(const QString& text)
 {
     return new QTableWidgetItem(text);
 }
 
+// Emptied first, so no row or selection of the figures before stays.
 void fillList(QTableWidget* list, const std::vector<ListRow>& rows)
 {
+    list->setRowCount(0);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const ListRow& row = rows[static_cast<std::size_t>(r)];
@@ -46,6 +41,7 @@ void fillList(QTableWidget* list, const std::vector<ListRow>& rows)
 // The whole row takes the week's colour, the cells the row does not fill too.
 void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
 {
+    list->setRowCount(0);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const ColouredRow& row = rows[static_cast<std::size_t>(r)];
@@ -61,6 +57,7 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
 // with no such item above it goes to the top level rather than be lost.
 void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
 {
+    tree->clear();
     std::array<QTreeWidgetItem*, 8> lastAtDepth {};
     for (const TreeItem& item : items) {
         const auto depth = static_cast<std::size_t>(
@@ -76,10 +73,45 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
     }
 }
 
-void drawChart(MainWindow& window, const ChartSlices& slices)
+} // namespace
+
+void MainWindow::fillOverview(const RecalculationResult& result)
 {
-    drawExpensesChart(window.chartPicture(), slices);
-    window.showChartPicture();
+    profileNameLabel_->setText(result.profileNameLabel);
+    fillTree(summaryTree_, result.summaryTree);
+}
+
+void MainWindow::fillHistory(const RecalculationResult& result)
+{
+    fillList(historyList_, result.history);
+}
+
+void MainWindow::fillGlance(const RecalculationResult& result)
+{
+    drawExpensesChart(chartPicture_, result.chartSlices);
+    chartView_->setPixmap(QPixmap::fromImage(chartPicture_));
+    fillList(expenseTotalsList_, result.expenseTotals);
+    fillColouredList(outlookList_, result.outlook);
+}
+
+void MainWindow::fillIncome(const RecalculationResult& result)
+{
+    fillList(incomeList_, result.income);
+}
+
+void MainWindow::fillExpenses(const RecalculationResult& result)
+{
+    fillList(expenseList_, result.expenses);
+}
+
+void MainWindow::fillBanking(const RecalculationResult& result)
+{
+    fillList(bankingList_, result.banking);
+}
+
+void MainWindow::fillCashflow(const RecalculationResult& result)
+{
+    fillColouredList(projectionList_, result.projection);
 }
 
 // A template that cannot be read is replaced by a notice saying so, into
@@ -88,37 +120,16 @@ void drawChart(MainWindow& window, const ChartSlices& slices)
 // laid out again after every paragraph and field. A document handed to the
 // view stays the caller's to delete; the one the view started with is its
 // own, and it deletes that one itself.
-void fillReport(
-    QTextEdit* view, const std::vector<ReportField>& fields, const QString& templatePath)
+void MainWindow::fillReport(const RecalculationResult& result)
 {
-    auto* document = new QTextDocument(view);
-    document->setDefaultFont(view->font());
-    fillQuickReport(*document, templatePath, fields);
-    const QPointer<QTextDocument> previous = view->document();
-    const bool handedIn = previous->parent() == view;
-    view->setDocument(document);
+    auto* document = new QTextDocument(reportView_);
+    document->setDefaultFont(reportView_->font());
+    fillQuickReport(*document, reportTemplatePath_, result.reportFields);
+    const QPointer<QTextDocument> previous = reportView_->document();
+    const bool handedIn = previous->parent() == reportView_;
+    reportView_->setDocument(document);
     if (handedIn && previous)
         delete previous;
-}
-
-} // namespace
-
-void showResult(
-    MainWindow& window, const RecalculationResult& result, const QString& reportTemplatePath)
-{
-    emptyViews(window);
-    window.profileNameLabel()->setText(result.profileNameLabel);
-    fillReport(window.reportView(), result.reportFields, reportTemplatePath);
-    fillList(window.historyList(), result.history);
-    drawChart(window, result.chartSlices);
-    fillTree(window.summaryTree(), result.summaryTree);
-    fillList(window.expenseTotalsList(), result.expenseTotals);
-    fillList(window.incomeList(), result.income);
-    fillList(window.expenseList(), result.expenses);
-    fillList(window.bankingList(), result.banking);
-    fillColouredList(window.projectionList(), result.projection);
-    fillColouredList(window.outlookList(), result.outlook);
-    window.financePanel()->setCurrentIndex(page::kAtAGlance);
 }
 
 } // namespace cashvane

@@ -1,6 +1,6 @@
 #include "ui/commands/RecordEditing.h"
-#include "DialogTestSupport.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -12,7 +12,8 @@ namespace {
 
 const CalendarTime kNow = calendarTime(2010, 3, 31, 9, 0, 0);
 
-// The window's side: a profile, scripted answers and a count of the passes.
+// The window's side: a profile, scripted answers and a real window view,
+// which counts the times it showed the figures.
 class RecordEditingTest : public testing::Test {
 protected:
     RecordEditingTest()
@@ -52,10 +53,16 @@ protected:
     void submit(int number) const { press(number, "Submit"); }
     void cancel(int number) const { press(number, "Cancel"); }
 
+    int passes() const { return view_.passes(); }
+
     Profile profile_;
     test::ScriptedPrompts prompts_;
-    int passes_ = 0;
-    RecordEditing editing_ { prompts_, profile_, [this] { ++passes_; }, [] { return kNow; } };
+    NoWindowEvents events_;
+    WindowView view_ { profile_,
+        { QImage(560, 50, QImage::Format_RGB32), QImage(300, 220, QImage::Format_RGB32) },
+        { kNow, [] { return kNow; }, std::make_unique<SeededRandom>(1), QString() }, events_,
+        std::chrono::milliseconds(0) };
+    RecordEditing editing_ { prompts_, profile_, view_ };
 };
 
 TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
@@ -75,7 +82,7 @@ TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
     EXPECT_EQ(profile_.incomes.record(2).amount, 45.1f);
     EXPECT_EQ(profile_.history.entry(1).actionText, "Edit Income: Dividends");
     EXPECT_FALSE(profile_.profileSaved);
-    EXPECT_EQ(passes_, 1);
+    EXPECT_EQ(passes(), 1);
     EXPECT_EQ(window(1), nullptr) << "Submit closes the dialog";
 }
 
@@ -105,7 +112,7 @@ TEST_F(RecordEditingTest, EditAndRemoveWithoutASelectedRowDoNothing)
     editing_.remove(ListKind::Expenses, 3);
     EXPECT_EQ(window(3), nullptr);
     EXPECT_EQ(profile_, before);
-    EXPECT_EQ(passes_, 0);
+    EXPECT_EQ(passes(), 0);
 }
 
 TEST_F(RecordEditingTest, CancelClosesAndChangesNothing)
@@ -126,7 +133,7 @@ TEST_F(RecordEditingTest, ARemovalClosesAnEditOfTheRecordsItMoved)
     EXPECT_EQ(window(1), nullptr) << "income 3 is now income 2";
     EXPECT_NE(window(2), nullptr) << "the expenses did not move";
     EXPECT_EQ(profile_.history.entry(1).actionText, "Delete Income: Pension");
-    EXPECT_EQ(passes_, 1);
+    EXPECT_EQ(passes(), 1);
 
     editing_.edit(ListKind::Incomes, 1);
     editing_.remove(ListKind::Incomes, 2);
@@ -180,7 +187,7 @@ TEST_F(RecordEditingTest, ADepositThroughTheDialogIsHeldInSinglePrecision)
     test::setText(*window(4), 96, "");
     submit(4);
     EXPECT_EQ(profile_.history.entry(1).actionText, "Withdraw: 0.00->");
-    EXPECT_EQ(passes_, 2);
+    EXPECT_EQ(passes(), 2);
 }
 
 TEST_F(RecordEditingTest, AFullListRefusesAnAddWithAMessage)

@@ -1,9 +1,9 @@
-#include "ProgramFixture.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"
-#include "ui/window/ResultView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -49,42 +49,43 @@ QStringList rowOf(const QTableWidget* list, int row)
     return cells;
 }
 
-class ResultViewTest : public ProgramFixture {
+class WindowFiguresTest : public ProgramFixture {
 protected:
     MainWindow& window() { return program_->window(); }
-    QString templatePath() const { return reportTemplatePath(folders_.programDir); }
+    QTableWidget* list(int id) { return window().control<QTableWidget>(id); }
+    void show(const RecalculationResult& result) { window().showFigures(result); }
 };
 
-TEST_F(ResultViewTest, FillsEveryListWithItsRowsInOrder)
+TEST_F(WindowFiguresTest, FillsEveryListWithItsRowsInOrder)
 {
-    showResult(window(), smallResult(), templatePath());
+    show(smallResult());
 
-    EXPECT_EQ(window().profileNameLabel()->text(), "Sam Reyes");
-    ASSERT_EQ(window().historyList()->rowCount(), 2);
-    EXPECT_EQ(rowOf(window().historyList(), 0),
+    EXPECT_EQ(window().control<QLabel>(control::kProfileNameLabel)->text(), "Sam Reyes");
+    ASSERT_EQ(list(control::kHistoryList)->rowCount(), 2);
+    EXPECT_EQ(rowOf(list(control::kHistoryList), 0),
         QStringList({ "05/03/2010", "Add Expense: Rent/Mortgage" }));
-    EXPECT_EQ(rowOf(window().expenseTotalsList(), 1), QStringList({ "Daily", "14.79" }));
-    EXPECT_EQ(rowOf(window().incomeList(), 0), smallResult().income[0]);
-    EXPECT_EQ(rowOf(window().expenseList(), 0), smallResult().expenses[0]);
-    EXPECT_EQ(rowOf(window().bankingList(), 0), smallResult().banking[0]);
-    EXPECT_EQ(rowOf(window().projectionList(), 0), smallResult().projection[0].cells);
-    EXPECT_EQ(rowOf(window().outlookList(), 1), smallResult().outlook[1].cells);
+    EXPECT_EQ(rowOf(list(control::kExpenseTotalsList), 1), QStringList({ "Daily", "14.79" }));
+    EXPECT_EQ(rowOf(list(control::kIncomeList), 0), smallResult().income[0]);
+    EXPECT_EQ(rowOf(list(control::kExpenseList), 0), smallResult().expenses[0]);
+    EXPECT_EQ(rowOf(list(control::kBankingList), 0), smallResult().banking[0]);
+    EXPECT_EQ(rowOf(list(control::kProjectionList), 0), smallResult().projection[0].cells);
+    EXPECT_EQ(rowOf(list(control::kOutlookList), 1), smallResult().outlook[1].cells);
 }
 
-TEST_F(ResultViewTest, ColoursWholeRowsOfTheWeekLists)
+TEST_F(WindowFiguresTest, ColoursWholeRowsOfTheWeekLists)
 {
-    showResult(window(), smallResult(), templatePath());
+    show(smallResult());
     for (int column = 0; column < 5; ++column) {
-        EXPECT_EQ(window().outlookList()->item(0, column)->background().color(), kPink);
-        EXPECT_EQ(window().outlookList()->item(1, column)->background().color(), kMint);
+        EXPECT_EQ(list(control::kOutlookList)->item(0, column)->background().color(), kPink);
+        EXPECT_EQ(list(control::kOutlookList)->item(1, column)->background().color(), kMint);
     }
-    EXPECT_EQ(window().projectionList()->item(0, 5)->background().color(), kMint);
+    EXPECT_EQ(list(control::kProjectionList)->item(0, 5)->background().color(), kMint);
 }
 
-TEST_F(ResultViewTest, BuildsTheTreeByDepthWithItemColours)
+TEST_F(WindowFiguresTest, BuildsTheTreeByDepthWithItemColours)
 {
-    showResult(window(), smallResult(), templatePath());
-    QTreeWidget* tree = window().summaryTree();
+    show(smallResult());
+    QTreeWidget* tree = window().control<QTreeWidget>(control::kSummaryTree);
     ASSERT_EQ(tree->topLevelItemCount(), 4);
     const QStringList branches = { "Summary Estimates", "Income", "Expenses", "Banking" };
     for (int i = 0; i < 4; ++i)
@@ -98,49 +99,52 @@ TEST_F(ResultViewTest, BuildsTheTreeByDepthWithItemColours)
     EXPECT_EQ(tree->topLevelItem(2)->childCount(), 0);
 }
 
-TEST_F(ResultViewTest, ASecondResultReplacesEverythingTheFirstShowed)
+TEST_F(WindowFiguresTest, ASecondResultReplacesEverythingTheFirstShowed)
 {
-    showResult(window(), smallResult(), templatePath());
-    window().incomeList()->selectRow(0);
-    showResult(window(), RecalculationResult {}, templatePath());
+    show(smallResult());
+    list(control::kIncomeList)->selectRow(0);
+    show(RecalculationResult {});
 
-    EXPECT_EQ(window().profileNameLabel()->text(), "");
-    EXPECT_EQ(window().summaryTree()->topLevelItemCount(), 0);
-    for (const QTableWidget* list : { window().historyList(), window().expenseTotalsList(),
-             window().outlookList(), window().incomeList(), window().expenseList(),
-             window().bankingList(), window().projectionList() })
+    EXPECT_EQ(window().control<QLabel>(control::kProfileNameLabel)->text(), "");
+    EXPECT_EQ(window().control<QTreeWidget>(control::kSummaryTree)->topLevelItemCount(), 0);
+    for (const QTableWidget* list :
+        { list(control::kHistoryList), list(control::kExpenseTotalsList),
+            list(control::kOutlookList), list(control::kIncomeList), list(control::kExpenseList),
+            list(control::kBankingList), list(control::kProjectionList) })
         EXPECT_EQ(list->rowCount(), 0) << list->objectName().toStdString();
-    EXPECT_EQ(selectedRecord(*window().incomeList()), 0);
+    EXPECT_EQ(window().selectedRecord(ListKind::Incomes), kNoRecord);
 }
 
-TEST_F(ResultViewTest, PaintsTheChartAsTheChartDrawingDoes)
+TEST_F(WindowFiguresTest, PaintsTheChartAsTheChartDrawingDoes)
 {
     const RecalculationResult result = smallResult();
-    showResult(window(), result, templatePath());
-    const auto* view = window().findChild<QLabel*>("control-9");
+    show(result);
+    const auto* view = window().control<QLabel>(control::kChartView);
     EXPECT_EQ(view->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
         drawExpensesChart(result.chartSlices));
 }
 
-TEST_F(ResultViewTest, ReloadsTheTemplateAndWritesEveryField)
+TEST_F(WindowFiguresTest, ReloadsTheTemplateAndWritesEveryField)
 {
-    window().reportView()->setPlainText("edited by hand");
-    showResult(window(), smallResult(), templatePath());
+    window().control<QTextEdit>(control::kReportView)->setPlainText("edited by hand");
+    show(smallResult());
 
-    const QTextDocument* report = window().reportView()->document();
+    const QTextDocument* report = window().control<QTextEdit>(control::kReportView)->document();
     EXPECT_FALSE(report->toPlainText().contains("edited by hand"));
     EXPECT_TRUE(report->findBlockByNumber(1).text().endsWith("Sam Reyes"));
     EXPECT_EQ(report->findBlockByNumber(1).text().size(), 21 + QString("Sam Reyes").size());
     EXPECT_TRUE(report->findBlockByNumber(5).text().endsWith("1500.00"));
 }
 
-TEST_F(ResultViewTest, EveryPassLeavesTheViewOneReportAndDropsTheOneBefore)
+TEST_F(WindowFiguresTest, EveryPassLeavesTheViewOneReportAndDropsTheOneBefore)
 {
-    QTextEdit* view = window().reportView();
+    QTextEdit* view = window().control<QTextEdit>(control::kReportView);
     view->setFont(QFont("Liberation Mono", 15));
-    showResult(window(), smallResult(), templatePath());
+    show(smallResult());
+    window().buildEveryPage();
     QPointer<QTextDocument> before = view->document();
-    showResult(window(), smallResult(), templatePath());
+    show(smallResult());
+    window().buildEveryPage();
 
     EXPECT_TRUE(before.isNull());
     EXPECT_EQ(view->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -148,22 +152,25 @@ TEST_F(ResultViewTest, EveryPassLeavesTheViewOneReportAndDropsTheOneBefore)
     EXPECT_TRUE(view->document()->findBlockByNumber(1).text().endsWith("Sam Reyes"));
 }
 
-TEST_F(ResultViewTest, MissingTemplateShowsANoticeWithoutFigures)
+TEST_F(WindowFiguresTest, MissingTemplateShowsANoticeWithoutFigures)
 {
-    showResult(window(), smallResult(), homePath("no-such-template.rtf"));
-    const QString report = window().reportView()->toPlainText();
+    NoWindowEvents events;
+    MainWindow other(QImage(560, 50, QImage::Format_RGB32), QImage(300, 220, QImage::Format_RGB32),
+        QString(), homePath("no-such-template.rtf"), events);
+    other.showFigures(smallResult());
+    const QString report = other.control<QTextEdit>(control::kReportView)->toPlainText();
     EXPECT_TRUE(report.contains("no-such-template.rtf"));
     EXPECT_FALSE(report.contains("1500.00"));
-    EXPECT_EQ(window().incomeList()->rowCount(), 1);
+    EXPECT_EQ(other.control<QTableWidget>(control::kIncomeList)->rowCount(), 1);
 }
 
-TEST_F(ResultViewTest, EndsOnTheFirstPageOfTheFinancePanel)
+TEST_F(WindowFiguresTest, EndsOnTheFirstPageOfTheFinancePanel)
 {
-    window().financePanel()->setCurrentIndex(4);
-    window().accountPanel()->setCurrentIndex(1);
-    showResult(window(), smallResult(), templatePath());
-    EXPECT_EQ(window().financePanel()->currentIndex(), 0);
-    EXPECT_EQ(window().accountPanel()->currentIndex(), 1);
+    window().control<QTabWidget>(control::kFinancePanel)->setCurrentIndex(4);
+    window().control<QTabWidget>(control::kAccountPanel)->setCurrentIndex(1);
+    show(smallResult());
+    EXPECT_EQ(window().control<QTabWidget>(control::kFinancePanel)->currentIndex(), 0);
+    EXPECT_EQ(window().control<QTabWidget>(control::kAccountPanel)->currentIndex(), 1);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
         return lines;
     }
 
-    QByteArray temporarySessionFile() const { return test::readBytes(inHome("cfp_tmp.dat")); }
+    QByteArray lastSessionFile() const { return test::readBytes(inHome("cfp_tmp.dat")); }
 
     std::optional<Profile> loaded(const QString& path) const
     {
@@ -118,7 +118,7 @@ TEST_P(AnsweringNo, KeepsTheChangedProfileAsItWas)
     EXPECT_EQ(GetParam().command(prompts_, profile_, homeDir_), NextStep::Stay);
     EXPECT_EQ(shown(), QStringList { GetParam().question });
     EXPECT_EQ(profile_, before);
-    EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
+    EXPECT_EQ(lastSessionFile(), kTmpBefore.toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, AnsweringNo, testing::ValuesIn(kRefusals),
@@ -255,7 +255,7 @@ TEST_F(FileMenuTest, ExitOnAnUnchangedBoundProfileRecordsItsFileWithoutAQuestion
     profile_.profileSaved = true;
     EXPECT_EQ(exitProgram(prompts_, profile_, homeDir_), NextStep::Quit);
     EXPECT_TRUE(prompts_.shown.empty());
-    EXPECT_EQ(temporarySessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
+    EXPECT_EQ(lastSessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
 }
 
 TEST_F(FileMenuTest, ExitOnAChangedBoundProfileRecordsItsFileButNeverSaves)
@@ -264,15 +264,15 @@ TEST_F(FileMenuTest, ExitOnAChangedBoundProfileRecordsItsFileButNeverSaves)
     prompts_.answer(Answer::Yes);
     EXPECT_EQ(exitProgram(prompts_, profile_, homeDir_), NextStep::Quit);
     EXPECT_EQ(shown(), QStringList { kExitQuestion });
-    EXPECT_EQ(temporarySessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
+    EXPECT_EQ(lastSessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
     EXPECT_FALSE(QFile::exists(inHome("bound.cfp")));
 }
 
-TEST_F(FileMenuTest, ExitOnAnUnboundProfileLeavesTheTemporarySessionFile)
+TEST_F(FileMenuTest, ExitOnAnUnboundProfileLeavesTheLastSessionFile)
 {
     profile_.profileSaved = true;
     EXPECT_EQ(exitProgram(prompts_, profile_, homeDir_), NextStep::Quit);
-    EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
+    EXPECT_EQ(lastSessionFile(), kTmpBefore.toUtf8());
 }
 
 TEST_F(FileMenuTest, CloseSavesAChangedBoundProfileSilentlyThenRecordsIt)
@@ -281,7 +281,7 @@ TEST_F(FileMenuTest, CloseSavesAChangedBoundProfileSilentlyThenRecordsIt)
     EXPECT_EQ(closeMainWindow(prompts_, profile_, homeDir_), NextStep::Quit);
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_EQ(loaded(inHome("bound.cfp")), savedAs(inHome("bound.cfp")));
-    EXPECT_EQ(temporarySessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
+    EXPECT_EQ(lastSessionFile(), (inHome("bound.cfp") + "\r\n").toUtf8());
 }
 
 TEST_F(FileMenuTest, CloseOnAnUnboundProfileQuitsOrAsksFirstWhenItChanged)
@@ -294,7 +294,7 @@ TEST_F(FileMenuTest, CloseOnAnUnboundProfileQuitsOrAsksFirstWhenItChanged)
     prompts_.answer(Answer::Yes);
     EXPECT_EQ(closeMainWindow(prompts_, profile_, homeDir_), NextStep::Quit);
     EXPECT_EQ(shown(), QStringList { kExitQuestion });
-    EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
+    EXPECT_EQ(lastSessionFile(), kTmpBefore.toUtf8());
 }
 
 // Folders no save can write into, even for root.
@@ -353,7 +353,7 @@ TEST_P(FailedSave, TheCloseButtonKeepsTheProgramOpen)
     ASSERT_EQ(prompts_.shown.size(), 1u);
     expectErrorShown(prompts_.shown[0]);
     EXPECT_EQ(profile_, before);
-    EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
+    EXPECT_EQ(lastSessionFile(), kTmpBefore.toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(Unwritable, FailedSave, testing::ValuesIn(kUnwritable));
@@ -380,7 +380,7 @@ TEST_F(FileMenuTest, ADiskThatFillsDuringTheCloseButtonsSaveLosesNothing)
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(test::readBytes(inHome("bound.cfp")), old);
-    EXPECT_EQ(temporarySessionFile(), kTmpBefore.toUtf8());
+    EXPECT_EQ(lastSessionFile(), kTmpBefore.toUtf8());
     EXPECT_EQ(
         QDir(home_.path()).entryList(QDir::Files), (QStringList { "bound.cfp", "cfp_tmp.dat" }));
 }

@@ -1,5 +1,5 @@
 #include "ui/commands/ProgramFolders.h"
-#include "ui/commands/TemporarySessionFile.h"
+#include "ui/commands/LastSession.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,20 +25,20 @@ TEST(ProgramFoldersTest, FindsTheDataBesideOrInstalledUnderShare)
     EXPECT_EQ(findProgramDir(top.filePath("bare")), top.filePath("bare") + "/");
 }
 
-TEST(ProgramFoldersTest, HomeFolderEndsInASlashAndHoldsTheTemporarySessionFile)
+TEST(ProgramFoldersTest, HomeFolderEndsInASlashAndHoldsTheLastSessionFile)
 {
     const ProgramFolders folders
         = programFolders("/opt/x/bin", "/home/sam", "/home/sam/.local/share/cashvane");
     EXPECT_EQ(folders.homeDir, "/home/sam/");
     EXPECT_EQ(folders.dataDir, "/home/sam/.local/share/cashvane/");
-    EXPECT_EQ(temporarySessionFilePath(folders.homeDir), "/home/sam/cfp_tmp.dat");
+    EXPECT_EQ(lastSessionFilePath(folders.homeDir), "/home/sam/cfp_tmp.dat");
     EXPECT_EQ(programFolders("/opt/x/bin", "/", "/data").homeDir, "/");
 }
 
-TEST(ProgramFoldersTest, NoTemporarySessionFileMeansAFirstSession)
+TEST(ProgramFoldersTest, NoLastSessionFileMeansAFirstSession)
 {
     QTemporaryDir home;
-    EXPECT_FALSE(readTemporarySession(home.path() + "/").has_value());
+    EXPECT_FALSE(readLastSession(home.path() + "/").has_value());
 }
 
 } // namespace

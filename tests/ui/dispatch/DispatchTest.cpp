@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include "tests/support/TestFiles.h"
 #include "ui/controls/ControlIds.h"
@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 
 namespace cashvane::test {
@@ -14,8 +15,14 @@ namespace {
 
 class DispatchTest : public ProgramFixture {
 protected:
-    QTabWidget* financePanel() { return program_->window().financePanel(); }
-    QTabWidget* accountPanel() { return program_->window().accountPanel(); }
+    QTabWidget* financePanel()
+    {
+        return program_->window().control<QTabWidget>(control::kFinancePanel);
+    }
+    QTabWidget* accountPanel()
+    {
+        return program_->window().control<QTabWidget>(control::kAccountPanel);
+    }
 };
 
 enum class Panel { Finance, Account };
@@ -56,7 +63,7 @@ TEST_F(DispatchTest, PageCommandsShowTheirPage)
         QTabWidget* panel = c.panel == Panel::Finance ? financePanel() : accountPanel();
         // Start from a page the command does not show.
         panel->setCurrentIndex(c.page == 0 ? 1 : 0);
-        program_->runMenuCommand(c.menuId);
+        program_->menuCommand(c.menuId);
         EXPECT_EQ(panel->currentIndex(), c.page);
     }
 }
@@ -66,7 +73,7 @@ TEST_F(DispatchTest, ButtonsDoNotSwitchPages)
     financePanel()->setCurrentIndex(page::kCashflow);
     for (const int id : { control::kAddIncome, control::kEditIncome, control::kRemoveExpense,
              control::kAddAccount, control::kDeposit, control::kWithdraw })
-        program_->runControlEvent(id);
+        program_->controlEvent(id);
     EXPECT_EQ(financePanel()->currentIndex(), page::kCashflow);
 }
 
@@ -78,17 +85,18 @@ TEST_F(DispatchTest, IdsNotInTheTablesDoNothing)
     financePanel()->setCurrentIndex(page::kBanking);
     accountPanel()->setCurrentIndex(page::kHistory);
     const Profile before = program_->profile();
-    const QString report = program_->window().reportView()->toPlainText();
+    const QString report
+        = program_->window().control<QTextEdit>(control::kReportView)->toPlainText();
 
     for (const int id : { 5, 30, 31, 99, 100, 101, -1, 1000 })
-        program_->runMenuCommand(id);
+        program_->menuCommand(id);
     for (const int id : { 0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 23, 25, 28, 30, 54, 99, 102, -1 })
-        program_->runControlEvent(id);
+        program_->controlEvent(id);
 
     EXPECT_EQ(program_->profile(), before);
     EXPECT_EQ(financePanel()->currentIndex(), page::kBanking);
     EXPECT_EQ(accountPanel()->currentIndex(), page::kHistory);
-    EXPECT_EQ(program_->window().reportView()->toPlainText(), report);
+    EXPECT_EQ(program_->window().control<QTextEdit>(control::kReportView)->toPlainText(), report);
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_TRUE(opened_.empty());
 }
@@ -96,35 +104,41 @@ TEST_F(DispatchTest, IdsNotInTheTablesDoNothing)
 TEST_F(DispatchTest, RefreshReportShowsPagesOneToFiveInTurnAndEndsOnTheReport)
 {
     loadSample();
-    program_->window().reportView()->setPlainText("edited by hand");
+    program_->window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_->window()));
+    program_->window().control<QTextEdit>(control::kReportView)->setPlainText("edited by hand");
     financePanel()->setCurrentIndex(page::kQuickReport);
+    paintedPages_.clear();
 
-    program_->runControlEvent(control::kRefreshReport);
+    program_->controlEvent(control::kRefreshReport);
 
-    EXPECT_EQ(heldPages_, (std::vector<int> { 1, 2, 3, 4, 5 }));
+    EXPECT_EQ(paintedPages_, (std::vector<int> { 1, 2, 3, 4, 5 }));
     EXPECT_EQ(financePanel()->currentIndex(), page::kQuickReport);
-    EXPECT_TRUE(program_->window().reportView()->toPlainText().contains("Sam Reyes"));
+    EXPECT_TRUE(program_->window()
+                    .control<QTextEdit>(control::kReportView)
+                    ->toPlainText()
+                    .contains("Sam Reyes"));
 }
 
 TEST_F(DispatchTest, RecalculatingEndsOnTheFirstPage)
 {
     for (const int page : { page::kIncome, page::kQuickReport }) {
         financePanel()->setCurrentIndex(page);
-        program_->runMenuCommand(menu::kRecalculate);
+        program_->menuCommand(menu::kRecalculate);
         EXPECT_EQ(financePanel()->currentIndex(), page::kAtAGlance);
     }
-    EXPECT_TRUE(heldPages_.empty());
+    EXPECT_TRUE(paintedPages_.empty());
 }
 
 TEST_F(DispatchTest, ClearHistoryEmptiesTheListWithoutMarkingTheProfileChanged)
 {
     loadSample();
-    ASSERT_GT(program_->window().historyList()->rowCount(), 0);
+    ASSERT_GT(program_->window().control<QTableWidget>(control::kHistoryList)->rowCount(), 0);
     financePanel()->setCurrentIndex(page::kBanking);
 
-    program_->runControlEvent(control::kClearHistory);
+    program_->controlEvent(control::kClearHistory);
 
-    EXPECT_EQ(program_->window().historyList()->rowCount(), 0);
+    EXPECT_EQ(program_->window().control<QTableWidget>(control::kHistoryList)->rowCount(), 0);
     EXPECT_EQ(program_->profile().history, HistoryLog());
     EXPECT_TRUE(program_->profile().profileSaved);
     EXPECT_EQ(program_->profile().profileName, "Sam Reyes");
@@ -134,9 +148,9 @@ TEST_F(DispatchTest, ClearHistoryEmptiesTheListWithoutMarkingTheProfileChanged)
 
 TEST_F(DispatchTest, HelpPagesAndWebsiteGoToTheDesktop)
 {
-    program_->runMenuCommand(menu::kGettingStarted);
-    program_->runMenuCommand(menu::kUserManual);
-    program_->runMenuCommand(menu::kWebsite);
+    program_->menuCommand(menu::kGettingStarted);
+    program_->menuCommand(menu::kUserManual);
+    program_->menuCommand(menu::kWebsite);
 
     ASSERT_EQ(opened_.size(), 3u);
     EXPECT_EQ(opened_[0], QUrl::fromLocalFile(folders_.programDir + "help/guide.html"));
@@ -149,7 +163,7 @@ TEST_F(DispatchTest, HelpPagesAndWebsiteGoToTheDesktop)
 TEST_F(DispatchTest, AboutNamesTheProgramAndItsVersion)
 {
     prompts_.answer(Answer::Ok);
-    program_->runMenuCommand(menu::kAbout);
+    program_->menuCommand(menu::kAbout);
 
     ASSERT_EQ(prompts_.shown.size(), 1u);
     EXPECT_EQ(prompts_.shown[0].title, "About");
@@ -163,8 +177,8 @@ TEST_F(DispatchTest, MenuItemAndButtonExportTheReportViewAsShown)
     loadSample();
     for (const auto& [name, run] :
         std::initializer_list<std::pair<QString, std::function<void()>>> {
-            { "FromMenu", [this] { program_->runMenuCommand(menu::kExportReport); } },
-            { "FromButton", [this] { program_->runControlEvent(control::kExportReport); } } }) {
+            { "FromMenu", [this] { program_->menuCommand(menu::kExportReport); } },
+            { "FromButton", [this] { program_->controlEvent(control::kExportReport); } } }) {
         prompts_.choose(homePath(name)).answer(Answer::Ok);
         run();
         EXPECT_TRUE(QFile::exists(homePath(name + ".rtf"))) << name.toStdString();
@@ -179,14 +193,14 @@ TEST_F(DispatchTest, MenuItemAndButtonExportTheReportViewAsShown)
 TEST_F(DispatchTest, SelectedRecordIsTheTopmostSelectedRowPlusOne)
 {
     loadSample();
-    QTableWidget* expenses = program_->window().expenseList();
+    QTableWidget* expenses = program_->window().control<QTableWidget>(control::kExpenseList);
     EXPECT_EQ(selectedRecord(*expenses), 0);
     expenses->selectRow(4);
     expenses->setRangeSelected(
         QTableWidgetSelectionRange(2, 0, 2, expenses->columnCount() - 1), true);
     EXPECT_EQ(selectedRecord(*expenses), 3);
 
-    QTableWidget* history = program_->window().historyList();
+    QTableWidget* history = program_->window().control<QTableWidget>(control::kHistoryList);
     history->selectRow(1);
     history->selectRow(3);
     EXPECT_EQ(selectedRecord(*history), 4);

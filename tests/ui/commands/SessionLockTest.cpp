@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include "tests/support/TestFiles.h"
 #include "ui/commands/SessionLock.h"
@@ -50,7 +50,7 @@ protected:
     SessionLockTest()
     {
         QDir(home_.path()).mkpath("other");
-        writeTemporarySession(sampleCopy().toUtf8() + "\r\n");
+        writeLastSession(sampleCopy().toUtf8() + "\r\n");
     }
 
     QString shared() { return homePath("Shared.cfp"); }
@@ -72,13 +72,13 @@ TEST_F(SessionLockTest, OpenSessionAsksAboutAFileAnotherWindowHolds)
 
     const QStringList dialogThenQuestion { homePath("*.cfp"), kQuestion };
     prompts_.choose(shared()).answer(Answer::No);
-    program_->runMenuCommand(menu::kOpenSession);
+    program_->menuCommand(menu::kOpenSession);
     EXPECT_EQ(texts(), dialogThenQuestion);
     EXPECT_EQ(program_->profile().sessionPath, sampleCopy()) << "No keeps the current profile";
 
     prompts_.shown.clear();
     prompts_.choose(shared()).answer(Answer::Yes);
-    program_->runMenuCommand(menu::kOpenSession);
+    program_->menuCommand(menu::kOpenSession);
     EXPECT_EQ(texts(), dialogThenQuestion);
     EXPECT_EQ(program_->profile().sessionPath, shared());
 }
@@ -118,15 +118,15 @@ TEST_F(SessionLockTest, TheLockFollowsTheFileTheProfileIsBoundTo)
     EXPECT_TRUE(QFile::exists(sessionLockPath(sampleCopy())));
 
     prompts_.choose(homePath("Moved.cfp")).answer(Answer::Ok);
-    program_->runMenuCommand(menu::kSaveSessionAs);
+    program_->menuCommand(menu::kSaveSessionAs);
     EXPECT_FALSE(QFile::exists(sessionLockPath(sampleCopy())));
     EXPECT_TRUE(QFile::exists(sessionLockPath(homePath("Moved.cfp"))));
 
     prompts_.type("Pat");
-    program_->runMenuCommand(menu::kNewProfile);
+    program_->menuCommand(menu::kNewProfile);
     EXPECT_FALSE(QFile::exists(sessionLockPath(homePath("Moved.cfp"))));
 
-    program_->openSessionFile(homePath("Moved.cfp"));
+    program_->openFile(homePath("Moved.cfp"));
     EXPECT_TRUE(QFile::exists(sessionLockPath(homePath("Moved.cfp"))));
     program_.reset();
     EXPECT_FALSE(QFile::exists(sessionLockPath(homePath("Moved.cfp"))));
@@ -141,7 +141,7 @@ TEST_F(SessionLockTest, AFileWithoutRoomForALockStillOpensAndSaves)
     EXPECT_TRUE(prompts_.shown.empty());
     EXPECT_EQ(program_->profile().sessionPath, longName);
     prompts_.answer(Answer::Ok);
-    program_->runMenuCommand(menu::kSaveSession);
+    program_->menuCommand(menu::kSaveSession);
     EXPECT_TRUE(QFile::exists(longName));
     EXPECT_TRUE(QDir(home_.path()).entryList({ "*.lock" }, QDir::Hidden | QDir::Files).isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/ui/ProgramFixture.h"
 
 #include "model/Choices.h"
 #include "ui/controls/ControlIds.h"
@@ -186,7 +186,11 @@ std::vector<ColumnValues> columnValues()
     return values;
 }
 
-class CaptionFit : public ProgramFixture { };
+// Every page built, as if each had been shown.
+class CaptionFit : public ProgramFixture {
+protected:
+    CaptionFit() { program_->window().buildEveryPage(); }
+};
 
 TEST_F(CaptionFit, EveryCaptionOfTheMainWindowShowsWhole)
 {

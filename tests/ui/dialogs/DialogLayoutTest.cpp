@@ -1,4 +1,4 @@
-#include "DialogTestSupport.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/BankAccountDialog.h"
 #include "ui/dialogs/BankTransactionDialog.h"
 #include "ui/dialogs/EntryDialog.h"

@@ -6,31 +6,23 @@
 #include "RecordEditing.h"
 #include "SessionLock.h"
 
-#include "model/Calendar.h"
 #include "model/Profile.h"
 #include "ui/prompts/Prompts.h"
+#include "ui/window/WindowView.h"
 
-#include <functional>
-
-// Every command of the menus and of the main window's buttons, each under
-// its own name; the dispatch tables only map ids onto them. A command reads
-// the selection and turns pages through the window, asks through the
-// prompts, changes the profile through the file operations or the record
-// editing, and then has every view recalculated. Nothing here draws a
-// figure: that is the recalculation's.
+// Every command of the main window's menus and buttons, each under its own
+// name; the dispatch tables only map ids onto them. A command asks through
+// the prompts, changes the profile through the file operations or the record
+// editing, and has the window view show the result. Nothing here draws a
+// figure or touches a widget.
 namespace cashvane {
 
-class MainWindow;
-
-class Commands {
+class WindowCommands {
 public:
-    using Clock = std::function<CalendarTime()>;
-
-    // `recalculate` shows the profile's figures afresh.
-    Commands(Profile& profile, Prompts& prompts, MainWindow& window, const ProgramFolders& folders,
-        Desktop desktop, const Clock& clock, std::function<void()> recalculate);
-    Commands(const Commands&) = delete;
-    Commands& operator=(const Commands&) = delete;
+    WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
+        const ProgramFolders& folders, Desktop desktop);
+    WindowCommands(const WindowCommands&) = delete;
+    WindowCommands& operator=(const WindowCommands&) = delete;
 
     // File
     void newProfile();
@@ -70,7 +62,7 @@ public:
     void openWebsite();
 
     // Opens a session file chosen at start-up, as Open Session opens the
-    // file it is given, without recalculating; whether it opened.
+    // file it is given, without showing it yet; whether it opened.
     bool openFile(const QString& path);
     // Holds the lock of the session file the profile is bound to now.
     void lockSession();
@@ -79,15 +71,14 @@ public:
     const SessionLock& sessionLock() const { return lock_; }
 
 private:
-    void follow(NextStep step);
+    void finish(NextStep step);
     void openProgramFile(const QString& relativePath);
 
     Profile& profile_;
     Prompts& prompts_;
-    MainWindow& window_;
+    WindowView& view_;
     const ProgramFolders& folders_;
     Desktop desktop_;
-    std::function<void()> recalculate_;
     RecordEditing editing_;
     SessionLock lock_;
 };

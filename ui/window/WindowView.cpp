@@ -1,0 +1,86 @@
+#include "WindowView.h"
+
+#include "ui/controls/ControlIds.h"
+
+#include "engine/DateLabel.h"
+#include "engine/Recalculate.h"
+
+#include <QThread>
+
+namespace cashvane {
+
+namespace {
+
+int pageOf(ListKind list)
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return page::kIncome;
+    case ListKind::Expenses:
+        return page::kExpenses;
+    case ListKind::Accounts:
+        break;
+    }
+    return page::kBanking;
+}
+
+} // namespace
+
+WindowView::WindowView(const Profile& profile, Pictures pictures, Pass pass, WindowEvents& events,
+    std::chrono::milliseconds pagePause)
+    : profile_(profile)
+    , pass_(std::move(pass))
+    , pagePause_(pagePause)
+    , window_(pictures.banner, pictures.chart, dateLabelText(pass_.startTime),
+          pass_.reportTemplatePath, events)
+{
+}
+
+void WindowView::refresh()
+{
+    ++passes_;
+    window_.showFigures(recalculate(profile_, pass_.clock(), pass_.startTime, *pass_.random));
+}
+
+void WindowView::showPage(int financePage)
+{
+    window_.showFinancePage(financePage);
+}
+
+void WindowView::showPageOf(ListKind list)
+{
+    showPage(pageOf(list));
+}
+
+void WindowView::showAccountPage(int accountPage)
+{
+    window_.showAccountPage(accountPage);
+}
+
+// The pause holds the event loop on purpose: the pages are shown one after
+// another, as a slide show, and nothing else is to happen meanwhile.
+void WindowView::showPagesInTurn()
+{
+    for (int page = page::kIncome; page <= page::kQuickReport; ++page) {
+        window_.showFinancePage(page);
+        window_.repaint();
+        QThread::msleep(static_cast<unsigned long>(pagePause_.count()));
+    }
+}
+
+int WindowView::selectedRecord(ListKind list) const
+{
+    return window_.selectedRecord(list);
+}
+
+void WindowView::setProfileName(const QString& name)
+{
+    window_.setProfileName(name);
+}
+
+const QTextDocument& WindowView::report()
+{
+    return window_.report();
+}
+
+} // namespace cashvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "MainWindow.h"
+
+#include "engine/RandomSource.h"
+#include "model/Calendar.h"
+#include "model/ListKind.h"
+#include "model/Profile.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QTextDocument;
+
+// The main window as the commands use it, in their words: which page to
+// show, which record is chosen in a list, the profile's name, and "show the
+// figures afresh". It owns the window and what each recalculation takes
+// besides the profile (the clock, the random source of the chart's colours,
+// the time the program started), so a command that changed the profile only
+// asks for refresh(). No command touches a widget.
+namespace cashvane {
+
+class WindowView {
+public:
+    using Clock = std::function<CalendarTime()>;
+
+    struct Pictures {
+        QImage banner;
+        QImage chart;
+    };
+
+    struct Pass {
+        CalendarTime startTime; // dates the window's date label and the report
+        Clock clock; // feeds every recalculation and the history's times
+        std::unique_ptr<RandomSource> random; // the chart's colours past the eleventh slice
+        QString reportTemplatePath;
+    };
+
+    // `pagePause` is how long Refresh Report keeps each page on screen.
+    WindowView(const Profile& profile, Pictures pictures, Pass pass, WindowEvents& events,
+        std::chrono::milliseconds pagePause);
+
+    MainWindow& window() { return window_; }
+
+    CalendarTime now() const { return pass_.clock(); }
+
+    // Works out every figure from the profile and shows them.
+    void refresh();
+    // How many times refresh() ran: each change to the profile shows its
+    // figures once, and a command that changed nothing not at all.
+    int passes() const { return passes_; }
+
+    void showPage(int financePage);
+    void showPageOf(ListKind list);
+    void showAccountPage(int accountPage);
+    // Shows the Income to Quick Report pages in turn, each painted and kept
+    // on screen for the page pause.
+    void showPagesInTurn();
+
+    // The record the list's topmost selected row shows, kNoRecord for none.
+    int selectedRecord(ListKind list) const;
+    void setProfileName(const QString& name);
+    const QTextDocument& report();
+
+private:
+    const Profile& profile_;
+    Pass pass_;
+    std::chrono::milliseconds pagePause_;
+    int passes_ = 0;
+    MainWindow window_;
+};
+
+} // namespace cashvane
