@@ -1,8 +1,8 @@
 #include "Arguments.h"
-#include "Commands.h"
-#include "OpenSessionFile.h"
 #include "Output.h"
 #include "ProfileJson.h"
+#include "SessionInput.h"
+#include "Subcommands.h"
 #include "model/SessionFile.h"
 #include "model/WholeFile.h"
 
@@ -42,13 +42,11 @@ std::optional<Json> readJsonFile(const QString& path)
 
 int exportProfile(const QStringList& words)
 {
-    const ParsedArguments parsed = parseArguments(words, {}, 1);
-    if (!parsed.arguments)
-        return fail(QStringLiteral("export: %1; usage: export FILE.cfp").arg(parsed.reason));
-    const std::optional<Profile> profile = openSessionFile(parsed.arguments->positional[0]);
-    if (!profile)
+    const std::optional<SessionInput> input = readSessionInput(
+        { QStringLiteral("export"), QStringLiteral("export FILE.cfp"), {}, {} }, words);
+    if (!input)
         return kFailure;
-    return writeOutput(profileToJson(*profile).dump(2) + "\n");
+    return writeOutput(profileToJson(input->profile).dump(2) + "\n");
 }
 
 int importProfile(const QStringList& words)

@@ -1,9 +1,7 @@
-#include "Arguments.h"
-#include "Commands.h"
-#include "OpenSessionFile.h"
 #include "Output.h"
-#include "PassOptions.h"
 #include "ProjectionTable.h"
+#include "SessionInput.h"
+#include "Subcommands.h"
 #include "engine/CashflowProjection.h"
 #include "engine/Recalculate.h"
 
@@ -64,32 +62,28 @@ QByteArray tableOf(const std::vector<ColouredRow>& rows, TableFormat format)
 
 int showProjection(const QStringList& words)
 {
-    const ParsedArguments parsed = parseArguments(words,
-        { QStringLiteral("--now"), QStringLiteral("--weeks"), QStringLiteral("--format"),
-            QStringLiteral("-o") },
-        1);
-    if (!parsed.arguments) {
-        return fail(QStringLiteral("%1: %2; usage: projection FILE.cfp [--now T] [--weeks N] "
-                                   "[--format csv|json] [-o OUT]")
-                        .arg(kCommand, parsed.reason));
-    }
-    const std::optional<CalendarTime> time = nowOption(*parsed.arguments, kCommand);
-    if (!time)
+    const std::optional<SessionInput> input = readSessionInput(
+        { kCommand,
+            QStringLiteral(
+                "projection FILE.cfp [--now T] [--weeks N] [--format csv|json] [-o OUT]"),
+            { QStringLiteral("--now"), QStringLiteral("--weeks"), QStringLiteral("--format"),
+                QStringLiteral("-o") },
+            {} },
+        words);
+    if (!input)
         return kFailure;
-    const std::optional<int> weeks = weeksOption(*parsed.arguments);
+    const std::optional<int> weeks = weeksOption(input->arguments);
     if (!weeks)
         return kFailure;
-    const std::optional<TableFormat> format = formatOption(*parsed.arguments);
+    const std::optional<TableFormat> format = formatOption(input->arguments);
     if (!format)
         return kFailure;
-    const std::optional<Profile> profile = openSessionFile(parsed.arguments->positional[0]);
-    if (!profile)
-        return kFailure;
 
-    SeededRandom random(kDefaultSeed); // the projection shows no random colours
-    std::vector<ColouredRow> rows = recalculate(*profile, *time, *time, random).projection;
+    SeededRandom random(input->seed); // the projection shows no random colours
+    std::vector<ColouredRow> rows
+        = recalculate(input->profile, input->now, input->now, random).projection;
     rows.resize(std::min(rows.size(), static_cast<std::size_t>(*weeks)));
-    return writeResult(parsed.arguments->option(QStringLiteral("-o")), tableOf(rows, *format));
+    return writeResult(input->out, tableOf(rows, *format));
 }
 
 } // namespace cashvane::cli

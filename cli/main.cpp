@@ -1,5 +1,5 @@
-#include "Commands.h"
 #include "Output.h"
+#include "Subcommands.h"
 
 #include "model/TextCodec.h"
 

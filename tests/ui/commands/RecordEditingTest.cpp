@@ -32,15 +32,13 @@ protected:
             profile_.accounts.append(test::namedAccount(name, ""));
     }
 
-    QDialog* window(int number) const
-    {
-        return editing_.dialogs().window(static_cast<EntryWindow>(number));
-    }
+    QDialog* window(EntryWindow which) const { return editing_.dialogs().window(which); }
 
     // Presses the window's own Submit or Cancel button, as a person would.
-    void press(int number, const char* caption) const
+    void press(EntryWindow which, const char* caption) const
     {
-        QDialog* dialog = window(number);
+        QDialog* dialog = window(which);
+        const int number = static_cast<int>(which);
         ASSERT_NE(dialog, nullptr) << "window " << number << " is not open";
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (button->text() == caption) {
@@ -50,8 +48,8 @@ protected:
         }
         ADD_FAILURE() << "window " << number << " has no " << caption << " button";
     }
-    void submit(int number) const { press(number, "Submit"); }
-    void cancel(int number) const { press(number, "Cancel"); }
+    void submit(EntryWindow which) const { press(which, "Submit"); }
+    void cancel(EntryWindow which) const { press(which, "Cancel"); }
 
     int passes() const { return view_.passes(); }
 
@@ -69,13 +67,13 @@ TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
 {
     editing_.add(ListKind::Incomes);
     editing_.edit(ListKind::Incomes, 2);
-    QDialog* dialog = window(1);
+    QDialog* dialog = window(EntryWindow::Incomes);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Edit Income Source");
-    test::selectPosition(*dialog, 31, 3);
-    test::setText(*dialog, 51, "45.10");
+    test::selectPosition(*dialog, test::incomeControl(control::entry::kCategory), 3);
+    test::setText(*dialog, test::incomeControl(control::entry::kAmount), "45.10");
 
-    submit(1);
+    submit(EntryWindow::Incomes);
 
     EXPECT_EQ(profile_.incomeCount(), 3);
     EXPECT_EQ(profile_.incomes.record(2).title, "Dividends");
@@ -83,13 +81,13 @@ TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
     EXPECT_EQ(profile_.history.entry(1).actionText, "Edit Income: Dividends");
     EXPECT_FALSE(profile_.profileSaved);
     EXPECT_EQ(passes(), 1);
-    EXPECT_EQ(window(1), nullptr) << "Submit closes the dialog";
+    EXPECT_EQ(window(EntryWindow::Incomes), nullptr) << "Submit closes the dialog";
 }
 
 TEST_F(RecordEditingTest, AddAppendsWithTheDialogsDefaults)
 {
     editing_.add(ListKind::Expenses);
-    submit(2);
+    submit(EntryWindow::Expenses);
 
     ASSERT_EQ(profile_.expenseCount(), 3);
     const Expense& added = profile_.expenses.record(3);
@@ -110,7 +108,7 @@ TEST_F(RecordEditingTest, EditAndRemoveWithoutASelectedRowDoNothing)
     editing_.edit(ListKind::Accounts, 0);
     editing_.remove(ListKind::Incomes, 0);
     editing_.remove(ListKind::Expenses, 3);
-    EXPECT_EQ(window(3), nullptr);
+    EXPECT_EQ(window(EntryWindow::Accounts), nullptr);
     EXPECT_EQ(profile_, before);
     EXPECT_EQ(passes(), 0);
 }
@@ -119,9 +117,9 @@ TEST_F(RecordEditingTest, CancelClosesAndChangesNothing)
 {
     const Profile before = profile_;
     editing_.edit(ListKind::Accounts, 1);
-    test::setText(*window(3), 80, "Renamed");
-    cancel(3);
-    EXPECT_EQ(window(3), nullptr);
+    test::setText(*window(EntryWindow::Accounts), control::account::kName, "Renamed");
+    cancel(EntryWindow::Accounts);
+    EXPECT_EQ(window(EntryWindow::Accounts), nullptr);
     EXPECT_EQ(profile_, before);
 }
 
@@ -130,14 +128,14 @@ TEST_F(RecordEditingTest, ARemovalClosesAnEditOfTheRecordsItMoved)
     editing_.edit(ListKind::Incomes, 3);
     editing_.edit(ListKind::Expenses, 1);
     editing_.remove(ListKind::Incomes, 2);
-    EXPECT_EQ(window(1), nullptr) << "income 3 is now income 2";
-    EXPECT_NE(window(2), nullptr) << "the expenses did not move";
+    EXPECT_EQ(window(EntryWindow::Incomes), nullptr) << "income 3 is now income 2";
+    EXPECT_NE(window(EntryWindow::Expenses), nullptr) << "the expenses did not move";
     EXPECT_EQ(profile_.history.entry(1).actionText, "Delete Income: Pension");
     EXPECT_EQ(passes(), 1);
 
     editing_.edit(ListKind::Incomes, 1);
     editing_.remove(ListKind::Incomes, 2);
-    EXPECT_NE(window(1), nullptr) << "income 1 did not move";
+    EXPECT_NE(window(EntryWindow::Incomes), nullptr) << "income 1 did not move";
 }
 
 TEST_F(RecordEditingTest, AccountListsOfOpenDialogsFollowARemovedAccount)
@@ -146,46 +144,52 @@ TEST_F(RecordEditingTest, AccountListsOfOpenDialogsFollowARemovedAccount)
     editing_.registerTransaction(TransactionKind::Deposit, 2); // Savings
     editing_.remove(ListKind::Accounts, 2);
 
-    EXPECT_EQ(test::shownText(*window(2), 72), "Holiday");
-    EXPECT_EQ(test::shownText(*window(4), 94), "--");
-    submit(2);
+    EXPECT_EQ(test::shownText(
+                  *window(EntryWindow::Expenses), test::expenseControl(control::entry::kAccount)),
+        "Holiday");
+    EXPECT_EQ(
+        test::shownText(*window(EntryWindow::Transactions), control::transaction::kAccount), "--");
+    submit(EntryWindow::Expenses);
     EXPECT_EQ(profile_.expenses.record(1).bankIndex, 2) << "still Holiday";
-    submit(4);
+    submit(EntryWindow::Transactions);
     EXPECT_EQ(profile_.history.entry(1).actionText, "Deposit: 0.00->");
 }
 
 TEST_F(RecordEditingTest, AnAddedOrRenamedAccountReachesOpenDialogs)
 {
     editing_.add(ListKind::Incomes);
-    test::selectPosition(*window(1), 48, 3); // "--"
+    test::selectPosition(
+        *window(EntryWindow::Incomes), test::incomeControl(control::entry::kAccount), 3); // "--"
     editing_.edit(ListKind::Accounts, 1);
-    test::setText(*window(3), 80, "Current");
-    submit(3);
+    test::setText(*window(EntryWindow::Accounts), control::account::kName, "Current");
+    submit(EntryWindow::Accounts);
     editing_.add(ListKind::Accounts);
-    submit(3);
+    submit(EntryWindow::Accounts);
 
-    QDialog& income = *window(1);
-    EXPECT_EQ(test::shownText(income, 48), "--");
-    test::selectPosition(income, 48, 0);
-    EXPECT_EQ(test::shownText(income, 48), "Current");
-    test::selectPosition(income, 48, 3);
-    EXPECT_EQ(test::shownText(income, 48), "Account #4");
-    submit(1);
+    QDialog& income = *window(EntryWindow::Incomes);
+    EXPECT_EQ(test::shownText(income, test::incomeControl(control::entry::kAccount)), "--");
+    test::selectPosition(income, test::incomeControl(control::entry::kAccount), 0);
+    EXPECT_EQ(test::shownText(income, test::incomeControl(control::entry::kAccount)), "Current");
+    test::selectPosition(income, test::incomeControl(control::entry::kAccount), 3);
+    EXPECT_EQ(test::shownText(income, test::incomeControl(control::entry::kAccount)), "Account #4");
+    submit(EntryWindow::Incomes);
     EXPECT_EQ(profile_.incomes.record(4).bankIndex, 4);
 }
 
 TEST_F(RecordEditingTest, ADepositThroughTheDialogIsHeldInSinglePrecision)
 {
     editing_.registerTransaction(TransactionKind::Deposit, 2);
-    test::setText(*window(4), 96, "2.675");
-    submit(4);
+    test::setText(*window(EntryWindow::Transactions), control::transaction::kAmount, "2.675");
+    submit(EntryWindow::Transactions);
     EXPECT_EQ(profile_.accounts.record(2).balance, 102.675f);
     EXPECT_EQ(profile_.history.entry(1).actionText, "Deposit: 2.67->Savings");
 
     editing_.registerTransaction(TransactionKind::Withdrawal, 0);
-    EXPECT_EQ(test::selectedPosition(*window(4), 94), -1);
-    test::setText(*window(4), 96, "");
-    submit(4);
+    EXPECT_EQ(
+        test::selectedPosition(*window(EntryWindow::Transactions), control::transaction::kAccount),
+        -1);
+    test::setText(*window(EntryWindow::Transactions), control::transaction::kAmount, "");
+    submit(EntryWindow::Transactions);
     EXPECT_EQ(profile_.history.entry(1).actionText, "Withdraw: 0.00->");
     EXPECT_EQ(passes(), 2);
 }
@@ -199,7 +203,7 @@ TEST_F(RecordEditingTest, AFullListRefusesAnAddWithAMessage)
 
     editing_.add(ListKind::Incomes);
 
-    EXPECT_EQ(window(1), nullptr);
+    EXPECT_EQ(window(EntryWindow::Incomes), nullptr);
     ASSERT_EQ(prompts_.shown.size(), 1u);
     EXPECT_EQ(prompts_.shown[0].title, "List Full");
     EXPECT_EQ(prompts_.shown[0].text,
@@ -210,18 +214,19 @@ TEST_F(RecordEditingTest, AFullListRefusesAnAddWithAMessage)
 TEST_F(RecordEditingTest, AListThatFilledWhileTheDialogWasOpenKeepsItOpen)
 {
     editing_.add(ListKind::Accounts);
-    test::setText(*window(3), 80, "Typed meanwhile");
+    test::setText(*window(EntryWindow::Accounts), control::account::kName, "Typed meanwhile");
     while (!profile_.accounts.isFull())
         profile_.accounts.append({});
     const Profile before = profile_;
     prompts_.answer(Answer::Ok);
 
-    submit(3);
+    submit(EntryWindow::Accounts);
 
     EXPECT_EQ(profile_, before);
     EXPECT_EQ(prompts_.shown.size(), 1u);
-    ASSERT_NE(window(3), nullptr) << "what was typed is not lost";
-    EXPECT_EQ(test::shownText(*window(3), 80), "Typed meanwhile");
+    ASSERT_NE(window(EntryWindow::Accounts), nullptr) << "what was typed is not lost";
+    EXPECT_EQ(test::shownText(*window(EntryWindow::Accounts), control::account::kName),
+        "Typed meanwhile");
 }
 
 TEST_F(RecordEditingTest, ANewProfileClosesEveryDialog)
@@ -231,8 +236,8 @@ TEST_F(RecordEditingTest, ANewProfileClosesEveryDialog)
     editing_.edit(ListKind::Accounts, 1);
     editing_.registerTransaction(TransactionKind::Deposit, 1);
     editing_.profileReplaced();
-    for (int number = 1; number <= 4; ++number)
-        EXPECT_EQ(window(number), nullptr) << number;
+    for (const EntryWindow which : kEntryWindows)
+        EXPECT_EQ(window(which), nullptr) << static_cast<int>(which);
 }
 
 } // namespace

@@ -14,21 +14,21 @@
 namespace cashvane {
 namespace {
 
-// Expense dialog ids.
-constexpr int kCategory = 55;
-constexpr int kCustom = 56;
-constexpr int kCustomTitle = 57;
-constexpr int kFrequency = 62;
-constexpr int kStartDay = 63;
-constexpr int kStartMonth = 64;
-constexpr int kStartYear = 65;
-constexpr int kEndDay = 66;
-constexpr int kEndMonth = 67;
-constexpr int kEndYear = 68;
-constexpr int kNoEndDate = 69;
-constexpr int kAccount = 72;
-constexpr int kPaidInCash = 73;
-constexpr int kAmount = 75;
+// The expense window's controls.
+constexpr int kCategory = test::expenseControl(control::entry::kCategory);
+constexpr int kCustom = test::expenseControl(control::entry::kUseCustom);
+constexpr int kCustomTitle = test::expenseControl(control::entry::kCustomTitle);
+constexpr int kFrequency = test::expenseControl(control::entry::kFrequency);
+constexpr int kStartDay = test::expenseControl(control::entry::kStartDay);
+constexpr int kStartMonth = test::expenseControl(control::entry::kStartMonth);
+constexpr int kStartYear = test::expenseControl(control::entry::kStartYear);
+constexpr int kEndDay = test::expenseControl(control::entry::kEndDay);
+constexpr int kEndMonth = test::expenseControl(control::entry::kEndMonth);
+constexpr int kEndYear = test::expenseControl(control::entry::kEndYear);
+constexpr int kNoEndDate = test::expenseControl(control::entry::kNoEndDate);
+constexpr int kAccount = test::expenseControl(control::entry::kAccount);
+constexpr int kPaidInCash = test::expenseControl(control::entry::kPaidInCash);
+constexpr int kAmount = test::expenseControl(control::entry::kAmount);
 
 Expense storedExpense()
 {
@@ -67,14 +67,17 @@ TEST(EntryDialogFill, ANewEntryOnTheLastDayOfMarchDefaultsToThatDay)
     const Profile none;
     const EntryDialog dialog(
         ListKind::Incomes, DialogMode::Add, -1, none, test::kThirtyFirstOfMarch);
-    for (int id : { 39, 42 })
+    for (int id : { test::incomeControl(control::entry::kStartDay),
+             test::incomeControl(control::entry::kEndDay) })
         EXPECT_EQ(test::shownText(dialog, id), "31");
-    for (int id : { 40, 43 })
+    for (int id : { test::incomeControl(control::entry::kStartMonth),
+             test::incomeControl(control::entry::kEndMonth) })
         EXPECT_EQ(test::shownText(dialog, id), "March");
-    for (int id : { 41, 44 })
+    for (int id : { test::incomeControl(control::entry::kStartYear),
+             test::incomeControl(control::entry::kEndYear) })
         EXPECT_EQ(test::shownText(dialog, id), "2010");
-    EXPECT_EQ(test::shownText(dialog, 38), "Monthly");
-    EXPECT_EQ(test::shownText(dialog, 48), "--");
+    EXPECT_EQ(test::shownText(dialog, test::incomeControl(control::entry::kFrequency)), "Monthly");
+    EXPECT_EQ(test::shownText(dialog, test::incomeControl(control::entry::kAccount)), "--");
     EXPECT_EQ(dialog.entry().bankIndex, 0) << "\"--\" is stored as no account";
 }
 
@@ -165,11 +168,11 @@ TEST(BankAccountDialogFill, ShowsAmountsWithTwoDecimals)
     Profile profile;
     profile.accounts.append({ "Main", 4, "Big Bank", 1234.5f, -20.0f });
     const BankAccountDialog dialog(DialogMode::Edit, 1, profile);
-    EXPECT_EQ(test::shownText(dialog, 80), "Main");
-    EXPECT_EQ(test::shownText(dialog, 82), "Post-Office Account");
-    EXPECT_EQ(test::shownText(dialog, 84), "Big Bank");
-    EXPECT_EQ(test::shownText(dialog, 87), "1234.50");
-    EXPECT_EQ(test::shownText(dialog, 89), "-20.00");
+    EXPECT_EQ(test::shownText(dialog, control::account::kName), "Main");
+    EXPECT_EQ(test::shownText(dialog, control::account::kType), "Post-Office Account");
+    EXPECT_EQ(test::shownText(dialog, control::account::kBank), "Big Bank");
+    EXPECT_EQ(test::shownText(dialog, control::account::kBalance), "1234.50");
+    EXPECT_EQ(test::shownText(dialog, control::account::kOverdraft), "-20.00");
     EXPECT_EQ(dialog.account(), profile.accounts.record(1));
 }
 
@@ -177,10 +180,10 @@ TEST(BankAccountDialogFill, ReadsTypedTextsAsTheyStandAndAmountsAsNumbers)
 {
     const Profile profile;
     const BankAccountDialog dialog(DialogMode::Add, -1, profile);
-    test::setText(dialog, 80, " Holiday ");
-    test::setText(dialog, 87, "1500.75");
-    test::setText(dialog, 89, "12,50");
-    test::selectPosition(dialog, 82, -1);
+    test::setText(dialog, control::account::kName, " Holiday ");
+    test::setText(dialog, control::account::kBalance, "1500.75");
+    test::setText(dialog, control::account::kOverdraft, "12,50");
+    test::selectPosition(dialog, control::account::kType, -1);
     EXPECT_EQ(dialog.account(), (BankAccount { " Holiday ", -1, "", 1500.75f, 12.0f }));
 }
 
@@ -190,21 +193,22 @@ TEST(BankTransactionDialogFill, OffersEveryAccountThenNoAccount)
     profile.accounts.append(test::namedAccount("Savings", "Big Bank"));
     profile.accounts.append(test::namedAccount("", "Post Office"));
     const BankTransactionDialog dialog(TransactionKind::Withdrawal, 3, profile);
-    const auto* list = qobject_cast<QComboBox*>(test::control(dialog, 94));
+    const auto* list
+        = qobject_cast<QComboBox*>(test::control(dialog, control::transaction::kAccount));
     ASSERT_NE(list, nullptr);
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->itemText(i);
     EXPECT_EQ(items,
         (QStringList { "Account #1", "Account #2", "Savings(Big Bank)", "Post Office", "--" }));
-    EXPECT_EQ(test::shownText(dialog, 94), "Savings(Big Bank)");
+    EXPECT_EQ(test::shownText(dialog, control::transaction::kAccount), "Savings(Big Bank)");
 
-    test::setText(dialog, 96, "2.675");
+    test::setText(dialog, control::transaction::kAmount, "2.675");
     const TransactionSubmission read = dialog.transaction();
     EXPECT_EQ(read.kind, TransactionKind::Withdrawal);
     EXPECT_EQ(read.account, 3);
     EXPECT_EQ(read.amount, 2.675f);
-    test::selectPosition(dialog, 94, 4);
+    test::selectPosition(dialog, control::transaction::kAccount, 4);
     EXPECT_EQ(dialog.transaction().account, 0);
 }
 
@@ -228,7 +232,7 @@ TEST_P(DialogKeys, EnterSubmitsAndEscapeCancels)
     int submitted = 0;
     QObject::connect(&dialog, &BankTransactionDialog::submitted, [&] { ++submitted; });
     dialog.show();
-    auto* amount = static_cast<QLineEdit*>(test::control(dialog, 96));
+    auto* amount = static_cast<QLineEdit*>(test::control(dialog, control::transaction::kAmount));
     amount->setFocus();
     QTest::keyClick(amount, GetParam().key);
     EXPECT_EQ(submitted, GetParam().submits ? 1 : 0);

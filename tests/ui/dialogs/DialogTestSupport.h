@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 #include "model/Profile.h"
+#include "ui/controls/ControlIds.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,16 @@
 // Finding and reading the controls of an entry dialog by id, as the window,
 // the desktop tools and a person see them.
 namespace cashvane::test {
+
+// The id of a control of the income window and of the expense window.
+constexpr int incomeControl(control::entry::Place place)
+{
+    return control::entry::kIncomeFirst + place;
+}
+constexpr int expenseControl(control::entry::Place place)
+{
+    return control::entry::kExpenseFirst + place;
+}
 
 QWidget* control(const QWidget& window, int id);
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-// The commands of cashvane-cli. Each takes the words after its name and
+// The subcommands of cashvane-cli. Each takes the words after its name and
 // returns the exit status, having written its result or its one-line failure.
 namespace cashvane::cli {
 
