@@ -57,10 +57,23 @@ build_package "$work/first" ""
 # Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
 (umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8)
 
+# Says which files of two packages differ, in their control part or their
+# contents, before the test fails.
+show_differences() {
+    local first=$1 second=$2 side
+    for side in first second; do
+        mkdir -p "$work/unpacked/$side"
+        dpkg-deb -R "${!side}" "$work/unpacked/$side"
+    done
+    diff -r "$work/unpacked/first" "$work/unpacked/second" >&2 || true
+}
+
 deb_name=cashvane_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
 for package in "$deb_name" "${deb_name/cashvane_/cashvane-dbgsym_}"; do
-    cmp "$work/first/$package" "$work/second/folder/$package" \
-        || fail "two builds of the same sources gave different $package"
+    if ! cmp -s "$work/first/$package" "$work/second/folder/$package"; then
+        show_differences "$work/first/$package" "$work/second/folder/$package"
+        fail "two builds of the same sources gave different $package"
+    fi
 done
 echo "test-package: the two builds gave the same bytes"
 

@@ -42,7 +42,9 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
     , prompts_(prompts)
     , view_(profile_,
           { pictureOrBlank(bannerPicture(), { 560, 50 }),
-              pictureOrBlank(initialChartPicture(), { 300, 220 }) },
+              [] {
+                  return pictureOrBlank(initialChartPicture(), { 300, 220 });
+              } },
           { startTime, std::move(clock), std::move(random),
               reportTemplatePath(folders_.programDir) },
           *this, pagePause)

@@ -45,6 +45,11 @@ int main(int argc, char* argv[])
         return print(stderr, QStringLiteral("cashvane: %1\n").arg(request.reason), kBadArguments);
     }
 
+    // The window's fixed layout counts its own menu bar: moved into a
+    // desktop-wide one, it would leave a blank strip under the controls. Not
+    // looking for a desktop-wide menu bar also spares the start a question to
+    // the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     // Names the user's data folder (~/.local/share/cashvane), whatever the
     // executable is called.

@@ -10,14 +10,20 @@
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     cashvane::loadProgramFace();
     QImage banner(560, 50, QImage::Format_RGB32);
     banner.fill(Qt::white);
-    QImage chart(300, 220, QImage::Format_RGB32);
-    chart.fill(Qt::white);
     cashvane::NoWindowEvents events;
-    cashvane::MainWindow window(banner, chart, QString(), QString(), events);
+    cashvane::MainWindow window(
+        banner,
+        [] {
+            QImage chart(300, 220, QImage::Format_RGB32);
+            chart.fill(Qt::white);
+            return chart;
+        },
+        QString(), QString(), events);
     window.showCentred();
     return application.exec();
 }

@@ -60,10 +60,10 @@ void showFullProfile(benchmark::State& state, Pages pages)
     cashvane::SeededRandom random(1);
     const cashvane::RecalculationResult result
         = cashvane::recalculate(fullProfile(now), now, now, random);
-    QImage chart(300, 220, QImage::Format_RGB32);
     cashvane::NoWindowEvents events;
-    cashvane::MainWindow window(QImage(560, 50, QImage::Format_RGB32), chart,
-        QStringLiteral("August 13th 2010"),
+    cashvane::MainWindow window(
+        QImage(560, 50, QImage::Format_RGB32),
+        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
         cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
     window.show();
     for (auto _ : state) {

@@ -5,9 +5,12 @@
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
 
+#include "engine/chart/PieChart.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -25,12 +28,13 @@ constexpr int kStatusFieldWidth = 144;
 
 } // namespace
 
-MainWindow::MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel,
+MainWindow::MainWindow(const QImage& banner, CanvasSource chartCanvas, const QString& dateLabel,
     const QString& reportTemplatePath, WindowEvents& events)
     : events_(events)
     , reportTemplatePath_(reportTemplatePath)
     , dateText_(dateLabel)
-    , chartPicture_(chartPicture)
+    , chartCanvas_(chartCanvas)
+    , chartPicture_(kExpensesChartWidth, kExpensesChartHeight, QImage::Format_RGB32)
 {
     setWindowTitle(kTitle);
     // Minimise and close, but no maximise; the size is fixed.
@@ -186,6 +190,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chartView_ && event->type() == QEvent::Paint && chartView_->pixmap().isNull())
+        chartView_->setPixmap(QPixmap::fromImage(chartCanvas_()));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::buildStatusBar()

@@ -38,10 +38,15 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    // The banner and the chart picture are shown as given; the date label
-    // keeps its text for as long as the window lives. The quick report is
-    // filled from the template at `reportTemplatePath`.
-    MainWindow(const QImage& banner, const QImage& chartPicture, const QString& dateLabel,
+    // The chart's blank canvas, shown until the first figures are drawn over
+    // it; it is made only if the chart is painted before then, which on most
+    // starts it is not.
+    using CanvasSource = QImage (*)();
+
+    // The banner is shown as given; the date label keeps its text for as
+    // long as the window lives. The quick report is filled from the template
+    // at `reportTemplatePath`.
+    MainWindow(const QImage& banner, CanvasSource chartCanvas, const QString& dateLabel,
         const QString& reportTemplatePath, WindowEvents& events);
     ~MainWindow() override;
 
@@ -73,6 +78,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Page {
@@ -118,7 +124,8 @@ private:
     std::optional<RecalculationResult> figures_;
     std::vector<Page> pages_;
 
-    QImage chartPicture_;
+    CanvasSource chartCanvas_;
+    QImage chartPicture_; // what the chart is drawn into
     QTabWidget* accountPanel_ = nullptr;
     QTabWidget* financePanel_ = nullptr;
     QLabel* profileNameLabel_ = nullptr;

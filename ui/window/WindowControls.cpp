@@ -58,8 +58,9 @@ void MainWindow::buildHistoryPage(QWidget* history)
 
 void MainWindow::buildGlancePage(QWidget* glance)
 {
-    chartView_ = addPicture(
-        glance, control::kChartView, { 238, 18, 300, 220 }, chartPicture_, Border::None);
+    chartView_
+        = addPicture(glance, control::kChartView, { 238, 18, 300, 220 }, QImage(), Border::None);
+    chartView_->installEventFilter(this);
     addFrame(glance, control::kTotalExpensesBox, { 8, 8, 540, 240 }, "Total Expenses");
     expenseTotalsList_ = addList(glance, control::kExpenseTotalsList, { 18, 28, 210, 210 },
         { { "Period", 100 }, { "Amount", 100 } }, Selection::Single);

@@ -54,16 +54,21 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
 }
 
 // An item of depth d + 1 belongs to the last item of depth d before it; one
-// with no such item above it goes to the top level rather than be lost.
+// with no such item above it goes to the top level rather than be lost. The
+// items are put together first and handed to the tree in one go, which
+// spares the tree a layout per item.
 void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
 {
     tree->clear();
+    QList<QTreeWidgetItem*> topLevel;
     std::array<QTreeWidgetItem*, 8> lastAtDepth {};
     for (const TreeItem& item : items) {
         const auto depth = static_cast<std::size_t>(
             std::clamp(item.depth, 0, static_cast<int>(lastAtDepth.size()) - 1));
         QTreeWidgetItem* parent = depth > 0 ? lastAtDepth[depth - 1] : nullptr;
-        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
+        if (!parent)
+            topLevel.append(node);
         node->setText(0, item.text);
         if (item.colour)
             node->setForeground(0, *item.colour);
@@ -71,6 +76,7 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
         std::fill(lastAtDepth.begin() + static_cast<std::ptrdiff_t>(depth) + 1, lastAtDepth.end(),
             nullptr);
     }
+    tree->addTopLevelItems(topLevel);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ WindowView::WindowView(const Profile& profile, Pictures pictures, Pass pass, Win
     : profile_(profile)
     , pass_(std::move(pass))
     , pagePause_(pagePause)
-    , window_(pictures.banner, pictures.chart, dateLabelText(pass_.startTime),
+    , window_(pictures.banner, pictures.chartCanvas, dateLabelText(pass_.startTime),
           pass_.reportTemplatePath, events)
 {
 }

@@ -27,7 +27,7 @@ public:
 
     struct Pictures {
         QImage banner;
-        QImage chart;
+        MainWindow::CanvasSource chartCanvas;
     };
 
     struct Pass {

@@ -57,7 +57,8 @@ protected:
     test::ScriptedPrompts prompts_;
     NoWindowEvents events_;
     WindowView view_ { profile_,
-        { QImage(560, 50, QImage::Format_RGB32), QImage(300, 220, QImage::Format_RGB32) },
+        { QImage(560, 50, QImage::Format_RGB32),
+            [] { return QImage(300, 220, QImage::Format_RGB32); } },
         { kNow, [] { return kNow; }, std::make_unique<SeededRandom>(1), QString() }, events_,
         std::chrono::milliseconds(0) };
     RecordEditing editing_ { prompts_, profile_, view_ };

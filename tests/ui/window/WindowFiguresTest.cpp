@@ -155,8 +155,10 @@ TEST_F(WindowFiguresTest, EveryPassLeavesTheViewOneReportAndDropsTheOneBefore)
 TEST_F(WindowFiguresTest, MissingTemplateShowsANoticeWithoutFigures)
 {
     NoWindowEvents events;
-    MainWindow other(QImage(560, 50, QImage::Format_RGB32), QImage(300, 220, QImage::Format_RGB32),
-        QString(), homePath("no-such-template.rtf"), events);
+    MainWindow other(
+        QImage(560, 50, QImage::Format_RGB32),
+        [] { return QImage(300, 220, QImage::Format_RGB32); }, QString(),
+        homePath("no-such-template.rtf"), events);
     other.showFigures(smallResult());
     const QString report = other.control<QTextEdit>(control::kReportView)->toPlainText();
     EXPECT_TRUE(report.contains("no-such-template.rtf"));

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -130,6 +131,12 @@ const MenuCase kMenus[] = {
     { "Help", { "6 Getting Started..", "7 User Manual", "8 About..", "-", "28 Official Website" } },
 };
 
+bool isPicture(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->text().isEmpty() && label->alignment() == (Qt::AlignLeft | Qt::AlignTop);
+}
+
 bool hasKind(const QWidget* widget, Kind kind)
 {
     switch (kind) {
@@ -137,12 +144,12 @@ bool hasKind(const QWidget* widget, Kind kind)
         return qobject_cast<const QGroupBox*>(widget);
     case Kind::TabPanel:
         return qobject_cast<const QTabWidget*>(widget);
+    // A picture is drawn from its top-left corner, and holds no text; the
+    // chart's has no picture until it is first painted.
     case Kind::Label:
-        return qobject_cast<const QLabel*>(widget)
-            && qobject_cast<const QLabel*>(widget)->pixmap().isNull();
+        return qobject_cast<const QLabel*>(widget) && !isPicture(widget);
     case Kind::Picture:
-        return qobject_cast<const QLabel*>(widget)
-            && !qobject_cast<const QLabel*>(widget)->pixmap().isNull();
+        return isPicture(widget);
     case Kind::Tree:
         return qobject_cast<const QTreeWidget*>(widget);
     case Kind::List:
@@ -284,10 +291,15 @@ TEST_F(WindowLayoutTest, WindowHasItsTitleFixedSizeFrameAndStatusField)
     EXPECT_FALSE(fields.front()->text().isEmpty());
 }
 
+// The canvas is made only when the chart is painted before any figures.
 TEST_F(WindowLayoutTest, PicturesShowTheBannerAndTheChartCanvasUntilTheFirstPass)
 {
     EXPECT_EQ(qobject_cast<QLabel*>(control(control::kBanner))->pixmap().size(), QSize(560, 50));
-    const QImage chart = qobject_cast<QLabel*>(control(control::kChartView))->pixmap().toImage();
+    auto* chartView = qobject_cast<QLabel*>(control(control::kChartView));
+    EXPECT_TRUE(chartView->pixmap().isNull());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QImage chart = chartView->pixmap().toImage();
     ASSERT_EQ(chart.size(), QSize(300, 220));
     EXPECT_GT(qGray(chart.pixel(150, 2)), qGray(chart.pixel(150, 217)));
 }
