@@ -7,7 +7,9 @@
 
 #include "engine/report/QuickReport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
 
 namespace cashvane {
 
@@ -55,10 +57,11 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
 void Program::startUp(const QString& file)
 {
     view_.window().showCentred();
-    if (file.isEmpty() || !commands_.openFile(file))
+    if (!commands_.offerRecovery() && (file.isEmpty() || !commands_.openFile(file)))
         reopenLastSession();
     commands_.lockSession();
     view_.refresh();
+    commands_.settle();
 }
 
 // A recorded session that cannot be opened, or that the user leaves to the
@@ -106,11 +109,35 @@ void Program::recalculate()
 void Program::menuCommand(int id)
 {
     runMenuCommand(commands_, id);
+    commands_.settle();
 }
 
 void Program::controlEvent(int id)
 {
     runControlEvent(commands_, id);
+    commands_.settle();
+}
+
+void Program::endWithoutQuestions()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    finishEnding();
+}
+
+// A modal dialog belongs to a command further down the stack, in a loop of
+// its own: it is closed, which answers it as Cancel would, and the ending
+// waits until the command has returned and the program's own loop runs.
+void Program::finishEnding()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(0, &view_.window(), [this] { finishEnding(); });
+        return;
+    }
+    commands_.leaveWithoutQuestions();
 }
 
 bool Program::closeRequested()

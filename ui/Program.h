@@ -29,10 +29,18 @@ public:
         WindowView::Clock clock, std::unique_ptr<RandomSource> random,
         std::chrono::milliseconds pagePause = std::chrono::milliseconds(100));
 
-    // Shows the window, opens `file` as Open Session would or, without one
-    // or when it does not open, reopens the session of the last run or, on a
-    // first start, offers the sample profile; then shows the figures.
+    // Shows the window and offers back the changes a program that did not
+    // close properly left; without them, opens `file` as Open Session would
+    // or, without one or when it does not open, reopens the session of the
+    // last run or, on a first start, offers the sample profile; then shows
+    // the figures.
     void startUp(const QString& file = {});
+
+    // Ends the program as its close button does, but asks nothing: for a
+    // signal to end or the desktop's logout. A question or file dialog open
+    // now is answered as its Cancel first, and the program ends once the
+    // command that asked has returned.
+    void endWithoutQuestions();
 
     // Works out every figure from the profile and shows them.
     void recalculate();
@@ -56,12 +64,14 @@ public:
 private:
     void reopenLastSession();
     void openSample();
+    void finishEnding();
 
     ProgramFolders folders_;
     Prompts& prompts_;
     Profile profile_;
     WindowView view_;
     WindowCommands commands_;
+    bool ending_ = false;
 };
 
 } // namespace cashvane

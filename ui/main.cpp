@@ -2,6 +2,7 @@
 // are the temporary session file in the home folder, a lock beside the open
 // session file and, once the user takes the sample, a copy of it in the
 // user's data folder.
+#include "EndingSignals.h"
 #include "Program.h"
 #include "StartArguments.h"
 #include "engine/ProgramFace.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -65,6 +67,12 @@ int main(int argc, char* argv[])
         prompts, cashvane::realDesktop(), cashvane::now(), cashvane::now,
         std::make_unique<cashvane::SeededRandom>(std::random_device {}()));
     prompts.setParent(&program.window());
+    // Ended by the system or the desktop, the program leaves as its close
+    // button does, without asking.
+    cashvane::EndingSignals endingSignals;
+    endingSignals.onSignal(&program.window(), [&program] { program.endWithoutQuestions(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &program.window(),
+        [&program](QSessionManager&) { program.endWithoutQuestions(); });
     program.startUp(request.file);
     return QApplication::exec();
 }

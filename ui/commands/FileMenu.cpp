@@ -162,4 +162,11 @@ NextStep closeMainWindow(Prompts& prompts, Profile& profile, const QString& home
     return leave(profile, homeDir);
 }
 
+void leaveWithoutQuestions(Profile& profile, const QString& homeDir)
+{
+    if (isBound(profile) && !profile.profileSaved)
+        saveSession(profile, profile.sessionPath);
+    leave(profile, homeDir);
+}
+
 } // namespace cashvane

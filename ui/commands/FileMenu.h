@@ -39,5 +39,10 @@ NextStep exitProgram(Prompts& prompts, const Profile& profile, const QString& ho
 // profile bound to no file gets the Exit question. A failed save keeps the
 // program open, so nothing is lost.
 NextStep closeMainWindow(Prompts& prompts, Profile& profile, const QString& homeDir);
+// The close button's way out with no one to ask, for a signal or the
+// desktop's logout: a bound, changed profile is saved, and a bound profile
+// is recorded for the next start. What a failed save or an unbound profile
+// leaves unsaved, the recovery copy keeps.
+void leaveWithoutQuestions(Profile& profile, const QString& homeDir);
 
 } // namespace cashvane

@@ -1,7 +1,5 @@
 #include "ui/commands/RecordEditing.h"
 
-#include "model/EditingCommands.h"
-
 namespace cashvane {
 
 namespace {
@@ -19,14 +17,60 @@ QString recordsOf(ListKind list)
     return QStringLiteral("bank accounts");
 }
 
+// The noun of each list as its menu names it ("Add Bank Account").
+QString itemOf(ListKind list)
+{
+    switch (list) {
+    case ListKind::Incomes:
+        return QStringLiteral("Income");
+    case ListKind::Expenses:
+        return QStringLiteral("Expense");
+    case ListKind::Accounts:
+        break;
+    }
+    return QStringLiteral("Bank Account");
+}
+
+QString commandName(const QString& verb, ListKind list)
+{
+    return verb + u' ' + itemOf(list);
+}
+
+QString transactionName(TransactionKind kind)
+{
+    return kind == TransactionKind::Deposit ? QStringLiteral("Register Deposit")
+                                            : QStringLiteral("Register Withdrawal");
+}
+
+// A history line names what it acted on after its first ": ".
+QString subjectOf(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    return colon < 0 ? QString() : line.mid(colon + 2);
+}
+
 } // namespace
 
-RecordEditing::RecordEditing(Prompts& prompts, Profile& profile, WindowView& view)
+RecordEditing::RecordEditing(
+    Prompts& prompts, Profile& profile, WindowView& view, SubmissionHandler& handler)
     : prompts_(prompts)
     , profile_(profile)
     , view_(view)
-    , dialogs_(*this)
+    , dialogs_(handler)
 {
+}
+
+template <typename Command>
+EditResult RecordEditing::change(const QString& commandName, Command command)
+{
+    const Profile before = profile_;
+    const EditResult result = command();
+    if (result == EditResult::Done) {
+        const QString line = profile_.history.entry(1).actionText;
+        steps_.push(
+            stepTo(before, profile_, commandName + QStringLiteral(": ") + subjectOf(line), line));
+    }
+    return result;
 }
 
 void RecordEditing::add(ListKind list)
@@ -53,7 +97,9 @@ void RecordEditing::edit(ListKind list, int k)
 
 void RecordEditing::remove(ListKind list, int k)
 {
-    if (removeRecord(profile_, list, k, view_.now()) != EditResult::Done)
+    const EditResult result = change(commandName(QStringLiteral("Remove"), list),
+        [&] { return removeRecord(profile_, list, k, view_.now()); });
+    if (result != EditResult::Done)
         return;
     dialogs_.recordRemoved(list, k);
     if (list == ListKind::Accounts)
@@ -66,18 +112,16 @@ void RecordEditing::registerTransaction(TransactionKind kind, int k)
     dialogs_.openTransaction(kind, k, profile_);
 }
 
-void RecordEditing::profileReplaced()
+bool RecordEditing::submit(const EntrySubmission& s)
 {
-    dialogs_.closeAll();
-}
-
-bool RecordEditing::submitEntry(const EntrySubmission& submission)
-{
-    const EditResult result = submission.mode == DialogMode::Add
-        ? addEntry(profile_, submission.kind, submission.entry, view_.now())
-        : editEntry(profile_, submission.kind, submission.record, submission.entry, view_.now());
+    const bool add = s.mode == DialogMode::Add;
+    const EditResult result
+        = change(commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), s.kind), [&] {
+              return add ? addEntry(profile_, s.kind, s.entry, view_.now())
+                         : editEntry(profile_, s.kind, s.record, s.entry, view_.now());
+          });
     if (result == EditResult::ListFull) {
-        refuseFullList(submission.kind);
+        refuseFullList(s.kind);
         return false;
     }
     if (result == EditResult::Done)
@@ -85,11 +129,14 @@ bool RecordEditing::submitEntry(const EntrySubmission& submission)
     return true;
 }
 
-bool RecordEditing::submitAccount(const AccountSubmission& submission)
+bool RecordEditing::submit(const AccountSubmission& s)
 {
-    const EditResult result = submission.mode == DialogMode::Add
-        ? addBankAccount(profile_, submission.account, view_.now())
-        : editBankAccount(profile_, submission.record, submission.account, view_.now());
+    const bool add = s.mode == DialogMode::Add;
+    const EditResult result = change(
+        commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), ListKind::Accounts), [&] {
+            return add ? addBankAccount(profile_, s.account, view_.now())
+                       : editBankAccount(profile_, s.record, s.account, view_.now());
+        });
     if (result == EditResult::ListFull) {
         refuseFullList(ListKind::Accounts);
         return false;
@@ -101,12 +148,57 @@ bool RecordEditing::submitAccount(const AccountSubmission& submission)
     return true;
 }
 
-bool RecordEditing::submitTransaction(const TransactionSubmission& submission)
+bool RecordEditing::submit(const TransactionSubmission& s)
 {
-    cashvane::registerTransaction(
-        profile_, submission.kind, submission.account, submission.amount, view_.now());
+    change(transactionName(s.kind), [&] {
+        cashvane::registerTransaction(profile_, s.kind, s.account, s.amount, view_.now());
+        return EditResult::Done;
+    });
     view_.refresh();
     return true;
+}
+
+void RecordEditing::undo()
+{
+    if (!canUndo())
+        return;
+    const UndoStep step = steps_.undone();
+    stepTaken(step.before, QStringLiteral("Undo: ") + step.line);
+}
+
+void RecordEditing::redo()
+{
+    if (!canRedo())
+        return;
+    const UndoStep step = steps_.redone();
+    stepTaken(step.after, QStringLiteral("Redo: ") + step.line);
+}
+
+void RecordEditing::stepTaken(const RecordsState& records, const QString& line)
+{
+    records.applyTo(profile_);
+    profile_.history.logAction(line, view_.now());
+    profile_.profileSaved = false;
+    dialogs_.recordsReplaced(profile_);
+    view_.refresh();
+}
+
+QString RecordEditing::undoText() const
+{
+    const UndoStep* step = steps_.toUndo();
+    return step ? QStringLiteral("Undo ") + step->name : QStringLiteral("Undo");
+}
+
+QString RecordEditing::redoText() const
+{
+    const UndoStep* step = steps_.toRedo();
+    return step ? QStringLiteral("Redo ") + step->name : QStringLiteral("Redo");
+}
+
+void RecordEditing::profileReplaced()
+{
+    dialogs_.closeAll();
+    steps_.clear();
 }
 
 void RecordEditing::refuseFullList(ListKind list)

@@ -1,12 +1,11 @@
 #include "SessionLock.h"
 
+#include "ProcessIdentity.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
-
-#include <cerrno>
-#include <csignal>
 
 namespace cashvane {
 
@@ -19,11 +18,6 @@ std::unique_ptr<QLockFile> lockFor(const QString& sessionFile)
     auto lock = std::make_unique<QLockFile>(sessionLockPath(sessionFile));
     lock->setStaleLockTime(0);
     return lock;
-}
-
-bool processIsRunning(qint64 pid)
-{
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
 } // namespace
@@ -65,7 +59,9 @@ bool SessionLock::heldElsewhere(const QString& sessionFile) const
         return false;
     if (host != QSysInfo::machineHostName())
         return true; // a program on another machine, sharing the folder
-    return pid != QCoreApplication::applicationPid() && processIsRunning(pid);
+    // A process id alone is no proof: the program that took the lock may have
+    // ended and left its id to another program.
+    return pid != QCoreApplication::applicationPid() && runsProgram(pid, application);
 }
 
 } // namespace cashvane

@@ -1,8 +1,12 @@
 #include "WindowCommands.h"
 
 #include "QuickReportExport.h"
+#include "RecoveryFolder.h"
+
+#include "model/SessionFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace cashvane {
 
@@ -20,6 +24,34 @@ void shutDown()
     QCoreApplication::exit(0);
 }
 
+// "12/12/2026 21:30", the history's date with the time of day.
+QString changeTimeText(CalendarTime t)
+{
+    const CalendarTime second = (t % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+    return maskedDate(u"%dd/%mm/%yyyy", t)
+        + QStringLiteral(" %1:%2")
+              .arg(second / 3600, 2, 10, QLatin1Char('0'))
+              .arg(second / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString recoveryQuestion(const QString& profileName, const RecoveryDetails& details)
+{
+    const QString file = details.sessionFile.isEmpty() ? QStringLiteral("not saved to a file")
+                                                       : QFileInfo(details.sessionFile).fileName();
+    return QStringLiteral("Orbelin Cashvane was not closed properly. Recover the changes made to "
+                          "\"%1\" (%2) at %3?")
+        .arg(profileName, file, changeTimeText(details.changed));
+}
+
+QString unreadableCopyMessage(const QString& copy, const QString& reason, const QString& aside)
+{
+    const QString where = aside.isEmpty()
+        ? QStringLiteral("It stays where it is.")
+        : QStringLiteral("It was moved aside to \"%1\".").arg(aside);
+    return QStringLiteral("The recovery copy \"%1\" cannot be read: %2\n%3")
+        .arg(copy, reason, where);
+}
+
 } // namespace
 
 WindowCommands::WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
@@ -29,7 +61,8 @@ WindowCommands::WindowCommands(Profile& profile, Prompts& prompts, WindowView& v
     , view_(view)
     , folders_(folders)
     , desktop_(std::move(desktop))
-    , editing_(prompts, profile, view)
+    , editing_(prompts, profile, view, *this)
+    , recovery_(folders.dataDir + QStringLiteral("recovery/"))
 {
 }
 
@@ -75,8 +108,24 @@ bool WindowCommands::closeWindow()
 {
     if (closeMainWindow(prompts_, profile_, folders_.homeDir) != NextStep::Quit)
         return false;
-    shutDown();
+    quit();
     return true;
+}
+
+void WindowCommands::leaveWithoutQuestions()
+{
+    cashvane::leaveWithoutQuestions(profile_, folders_.homeDir);
+    recovery_.keepUpWith(profile_, view_.now());
+    recovery_.flush();
+    shutDown();
+}
+
+// A way out the user chose: the profile was saved, or its changes given up.
+void WindowCommands::quit()
+{
+    recovery_.remove();
+    recovery_.flush();
+    shutDown();
 }
 
 void WindowCommands::showAccountPage(int page)
@@ -92,6 +141,16 @@ void WindowCommands::recalculate()
 void WindowCommands::exportReport()
 {
     exportQuickReport(prompts_, view_.report(), profile_.profileName, folders_.homeDir);
+}
+
+void WindowCommands::undo()
+{
+    editing_.undo();
+}
+
+void WindowCommands::redo()
+{
+    editing_.redo();
 }
 
 void WindowCommands::add(ListKind list)
@@ -134,6 +193,7 @@ void WindowCommands::refreshReport()
 void WindowCommands::clearHistory()
 {
     profile_.history.clearHistory();
+    editing_.forgetSteps();
     view_.refresh();
 }
 
@@ -178,9 +238,70 @@ void WindowCommands::finish(NextStep step)
         view_.refresh();
         break;
     case NextStep::Quit:
-        shutDown();
+        quit();
         break;
     }
+}
+
+bool WindowCommands::offerRecovery()
+{
+    for (const AbandonedCopy& copy : abandonedCopies(recovery_.folder())) {
+        Profile recovered;
+        const SessionResult read = loadSession(recovered, copy.copyPath);
+        if (!read.ok) {
+            const QString aside = moveAside(copy);
+            prompts_.message(Tone::Error, QStringLiteral("Error"),
+                unreadableCopyMessage(copy.copyPath, read.reason, aside), Buttons::Ok);
+            continue;
+        }
+        const RecoveryDetails& details = copy.details;
+        // Another program has that file open now, and with it the copy's changes.
+        if (!details.sessionFile.isEmpty() && lock_.heldElsewhere(details.sessionFile))
+            continue;
+        const QString name
+            = details.profileName.isEmpty() ? recovered.profileName : details.profileName;
+        if (prompts_.message(Tone::Question, QStringLiteral("Recover Changes"),
+                recoveryQuestion(name, details), Buttons::YesNo)
+            != Answer::Yes) {
+            discardCopy(copy);
+            continue;
+        }
+        adoptCopy(copy, recovery_.copyPath(), recovery_.detailsPath());
+        recovered.sessionPath = details.sessionFile;
+        recovered.profileSaved = false;
+        profile_ = std::move(recovered);
+        editing_.profileReplaced();
+        return true;
+    }
+    return false;
+}
+
+void WindowCommands::settle()
+{
+    recovery_.keepUpWith(profile_, view_.now());
+    view_.showUndoItems(
+        { editing_.undoText(), editing_.canUndo(), editing_.redoText(), editing_.canRedo() });
+}
+
+bool WindowCommands::submitEntry(const EntrySubmission& submission)
+{
+    const bool done = editing_.submit(submission);
+    settle();
+    return done;
+}
+
+bool WindowCommands::submitAccount(const AccountSubmission& submission)
+{
+    const bool done = editing_.submit(submission);
+    settle();
+    return done;
+}
+
+bool WindowCommands::submitTransaction(const TransactionSubmission& submission)
+{
+    const bool done = editing_.submit(submission);
+    settle();
+    return done;
 }
 
 } // namespace cashvane

@@ -4,6 +4,7 @@
 #include "FileMenu.h"
 #include "ProgramFolders.h"
 #include "RecordEditing.h"
+#include "RecoveryCopy.h"
 #include "SessionLock.h"
 
 #include "model/Profile.h"
@@ -13,11 +14,12 @@
 // Every command of the main window's menus and buttons, each under its own
 // name; the dispatch tables only map ids onto them. A command asks through
 // the prompts, changes the profile through the file operations or the record
-// editing, and has the window view show the result. Nothing here draws a
-// figure or touches a widget.
+// editing, and has the window view show the result. After every command,
+// settle() brings the recovery copy and the Undo and Redo items up to date.
+// Nothing here draws a figure or touches a widget.
 namespace cashvane {
 
-class WindowCommands {
+class WindowCommands final : private SubmissionHandler {
 public:
     WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
         const ProgramFolders& folders, Desktop desktop);
@@ -34,10 +36,18 @@ public:
     // which case the program is shutting down.
     bool closeWindow();
 
+    // The way out when no one can be asked: a signal to end, or the
+    // desktop's logout. The close button's way, without its questions: a
+    // bound, changed profile is saved, an unbound one keeps its recovery
+    // copy, and the session is recorded.
+    void leaveWithoutQuestions();
+
     // Tools
     void showAccountPage(int page);
     void recalculate();
     void exportReport();
+    void undo();
+    void redo();
 
     // Income, Expenses and Banking. Edit and Remove act on the list's
     // topmost selected record and do nothing without one.
@@ -64,14 +74,26 @@ public:
     // Opens a session file chosen at start-up, as Open Session opens the
     // file it is given, without showing it yet; whether it opened.
     bool openFile(const QString& path);
+    // Offers back, newest first, the recovery copies programs that did not
+    // close properly left behind, and opens the first one the user takes;
+    // whether one was opened.
+    bool offerRecovery();
+    // Keeps the recovery copy and the Undo and Redo items in step with the
+    // profile; runs after every command.
+    void settle();
     // Holds the lock of the session file the profile is bound to now.
     void lockSession();
 
     const OpenDialogs& dialogs() const { return editing_.dialogs(); }
     const SessionLock& sessionLock() const { return lock_; }
+    RecoveryCopy& recoveryCopy() { return recovery_; }
 
 private:
+    bool submitEntry(const EntrySubmission& submission) override;
+    bool submitAccount(const AccountSubmission& submission) override;
+    bool submitTransaction(const TransactionSubmission& submission) override;
     void finish(NextStep step);
+    void quit();
     void openProgramFile(const QString& relativePath);
 
     Profile& profile_;
@@ -81,6 +103,7 @@ private:
     Desktop desktop_;
     RecordEditing editing_;
     SessionLock lock_;
+    RecoveryCopy recovery_;
 };
 
 } // namespace cashvane

@@ -146,6 +146,9 @@ inline constexpr int kBankingPage = 26;
 inline constexpr int kCashflowPage = 27;
 inline constexpr int kWebsite = 28;
 inline constexpr int kExportReport = 29;
+// Added at the end of the Tools menu.
+inline constexpr int kUndo = 30;
+inline constexpr int kRedo = 31;
 
 } // namespace cashvane::menu
 

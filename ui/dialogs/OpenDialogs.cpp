@@ -67,6 +67,15 @@ void OpenDialogs::accountsChanged(const Profile& profile, int removedAccount)
         transaction_->updateAccounts(profile, removedAccount);
 }
 
+void OpenDialogs::recordsReplaced(const Profile& profile)
+{
+    for (const ListKind list : kListKinds) {
+        if (RecordDialog* dialog = recordWindow(list); dialog && dialog->editsFrom(1))
+            dialog->hide();
+    }
+    accountsChanged(profile, kNoRecord);
+}
+
 void OpenDialogs::closeAll()
 {
     for (const EntryWindow each : kEntryWindows) {

@@ -41,6 +41,9 @@ public:
     // The accounts were added to, renamed or lost account `removedAccount`
     // (kNoRecord for none): every account list follows, keeping its choice.
     void accountsChanged(const Profile& profile, int removedAccount);
+    // Undo or Redo put back other records: a window editing one closes, and
+    // the account lists follow, keeping their choice.
+    void recordsReplaced(const Profile& profile);
     // The whole profile was replaced: nothing an open window shows is valid.
     void closeAll();
 

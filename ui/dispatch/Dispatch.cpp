@@ -26,6 +26,8 @@ const CommandRow kMenuTable[] = {
     { menu::kShowHistory, [](WindowCommands& c) { c.showAccountPage(page::kHistory); } },
     { menu::kRecalculate, [](WindowCommands& c) { c.recalculate(); } },
     { menu::kExportReport, [](WindowCommands& c) { c.exportReport(); } },
+    { menu::kUndo, [](WindowCommands& c) { c.undo(); } },
+    { menu::kRedo, [](WindowCommands& c) { c.redo(); } },
     { menu::kAddIncome,
         [](WindowCommands& c) {
             c.showPageOf(ListKind::Incomes);

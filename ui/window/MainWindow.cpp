@@ -49,6 +49,7 @@ MainWindow::MainWindow(const QImage& banner, CanvasSource chartCanvas, const QSt
     buildControls(area, banner);
     buildStatusBar();
     addPages();
+    showUndoItems({});
 }
 
 MainWindow::~MainWindow() = default;

@@ -33,6 +33,15 @@ class QTreeWidget;
 // and filled.
 namespace cashvane {
 
+// What the Tools menu's Undo and Redo items say, and whether each can be
+// chosen.
+struct UndoItems {
+    QString undoText = QStringLiteral("Undo");
+    bool canUndo = false;
+    QString redoText = QStringLiteral("Redo");
+    bool canRedo = false;
+};
+
 class MainWindow : public QMainWindow {
 public:
     static constexpr int kWidth = 800;
@@ -60,6 +69,7 @@ public:
     void showFinancePage(int page);
     void showAccountPage(int page);
     void setProfileName(const QString& name);
+    void showUndoItems(const UndoItems& items);
     // The record the topmost selected row of the list shows; kNoRecord when
     // no row is selected.
     int selectedRecord(ListKind list) const;

@@ -4,6 +4,7 @@
 #include "ui/controls/ControlIds.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,7 +37,8 @@ const std::initializer_list<MenuLayout> kMenus = {
     { "Tools",
         { { menu::kProfileSummary, "Profile Summary" }, { menu::kShowHistory, "Show History" },
             kRuleItem, { menu::kRecalculate, "Recalculate" }, kRuleItem,
-            { menu::kExportReport, "Export Quick-Report to File.." } } },
+            { menu::kExportReport, "Export Quick-Report to File.." }, kRuleItem,
+            { menu::kUndo, "Undo" }, { menu::kRedo, "Redo" } } },
     { "Income",
         { { menu::kAddIncome, "Add Income" }, { menu::kEditIncome, "Edit Income" },
             { menu::kRemoveIncome, "Remove Income" } } },
@@ -56,7 +58,34 @@ const std::initializer_list<MenuLayout> kMenus = {
             { menu::kAbout, "About.." }, kRuleItem, { menu::kWebsite, "Official Website" } } },
 };
 
+// Undo and Redo as desktops have them; in the report's text the editor's own
+// Undo comes first.
+QList<QKeySequence> shortcutsOf(int id)
+{
+    switch (id) {
+    case menu::kUndo:
+        return { QKeySequence(Qt::CTRL | Qt::Key_Z) };
+    case menu::kRedo:
+        return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+            QKeySequence(Qt::CTRL | Qt::Key_Y) };
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+void MainWindow::showUndoItems(const UndoItems& items)
+{
+    const auto show = [this](int id, const QString& text, bool enabled) {
+        if (auto* action = findChild<QAction*>(QStringLiteral("menu-%1").arg(id))) {
+            action->setText(text);
+            action->setEnabled(enabled);
+        }
+    };
+    show(menu::kUndo, items.undoText, items.canUndo);
+    show(menu::kRedo, items.redoText, items.canRedo);
+}
 
 void MainWindow::buildMenus()
 {
@@ -69,6 +98,7 @@ void MainWindow::buildMenus()
             }
             QAction* action = menu->addAction(QString::fromLatin1(item.caption));
             action->setObjectName(QStringLiteral("menu-%1").arg(item.id));
+            action->setShortcuts(shortcutsOf(item.id));
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { events_.menuCommand(id); });
         }

@@ -78,6 +78,11 @@ void WindowView::setProfileName(const QString& name)
     window_.setProfileName(name);
 }
 
+void WindowView::showUndoItems(const UndoItems& items)
+{
+    window_.showUndoItems(items);
+}
+
 const QTextDocument& WindowView::report()
 {
     return window_.report();

@@ -61,6 +61,7 @@ public:
     // The record the list's topmost selected row shows, kNoRecord for none.
     int selectedRecord(ListKind list) const;
     void setProfileName(const QString& name);
+    void showUndoItems(const UndoItems& items);
     const QTextDocument& report();
 
 private:

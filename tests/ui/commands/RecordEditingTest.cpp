@@ -18,6 +18,7 @@ class RecordEditingTest : public testing::Test {
 protected:
     RecordEditingTest()
     {
+        handBack_.editing = &editing_;
         for (const char* title : { "Wages / Salary", "Pension", "Benefits" }) {
             IncomeSource income;
             income.title = title;
@@ -53,6 +54,18 @@ protected:
 
     int passes() const { return view_.passes(); }
 
+    // Hands what the windows submit straight back, as the window's commands
+    // do.
+    struct HandBack final : SubmissionHandler {
+        RecordEditing* editing = nullptr;
+        bool submitEntry(const EntrySubmission& s) override { return editing->submit(s); }
+        bool submitAccount(const AccountSubmission& s) override { return editing->submit(s); }
+        bool submitTransaction(const TransactionSubmission& s) override
+        {
+            return editing->submit(s);
+        }
+    };
+
     Profile profile_;
     test::ScriptedPrompts prompts_;
     NoWindowEvents events_;
@@ -61,7 +74,8 @@ protected:
             [] { return QImage(300, 220, QImage::Format_RGB32); } },
         { kNow, [] { return kNow; }, std::make_unique<SeededRandom>(1), QString() }, events_,
         std::chrono::milliseconds(0) };
-    RecordEditing editing_ { prompts_, profile_, view_ };
+    HandBack handBack_;
+    RecordEditing editing_ { prompts_, profile_, view_, handBack_ };
 };
 
 TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)

@@ -121,7 +121,7 @@ const MenuCase kMenus[] = {
             "4 Exit" } },
     { "Tools",
         { "9 Profile Summary", "10 Show History", "-", "11 Recalculate", "-",
-            "29 Export Quick-Report to File.." } },
+            "29 Export Quick-Report to File..", "-", "30 Undo", "31 Redo" } },
     { "Income", { "12 Add Income", "13 Edit Income", "14 Remove Income" } },
     { "Expenses", { "15 Add Expense", "16 Edit Expense", "17 Remove Expense" } },
     { "Banking",
@@ -266,14 +266,30 @@ TEST_F(WindowLayoutTest, MenusHoldEveryItemWithItsIdInOrder)
         EXPECT_EQ(menus[qsizetype(m)]->text(), kMenus[m].title);
         QStringList items;
         for (const QAction* action : menu->actions()) {
-            EXPECT_TRUE(action->isEnabled());
+            // Undo and Redo, added at the end of Tools, have their own test.
+            const bool added = action->objectName() == QString("menu-%1").arg(menu::kUndo)
+                || action->objectName() == QString("menu-%1").arg(menu::kRedo);
+            EXPECT_TRUE(action->isEnabled() || added);
             EXPECT_FALSE(action->isCheckable());
-            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_TRUE(action->shortcut().isEmpty() || added);
             items << (action->isSeparator() ? QString("-")
                                             : action->objectName().mid(5) + " " + action->text());
         }
         EXPECT_EQ(items, kMenus[m].items) << kMenus[m].title.toStdString();
     }
+}
+
+TEST_F(WindowLayoutTest, UndoAndRedoStartDisabledWithTheDesktopsShortcuts)
+{
+    const auto* undo = window().findChild<QAction*>(QString("menu-%1").arg(menu::kUndo));
+    const auto* redo = window().findChild<QAction*>(QString("menu-%1").arg(menu::kRedo));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>({ QKeySequence("Ctrl+Z") }));
+    EXPECT_EQ(redo->shortcuts(),
+        QList<QKeySequence>({ QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y") }));
 }
 
 TEST_F(WindowLayoutTest, WindowHasItsTitleFixedSizeFrameAndStatusField)

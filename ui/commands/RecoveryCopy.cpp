@@ -1,0 +1,147 @@
+#include "RecoveryCopy.h"
+
+#include "RecoveryDetails.h"
+
+#include "model/SessionWriter.h"
+#include "model/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cashvane {
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The copy holds a person's finances: no one may read it whom the session
+// file would not let, and no one at all but its owner when there is none.
+QFileDevice::Permissions permissionsFor(const QString& sessionFile)
+{
+    if (sessionFile.isEmpty() || !QFileInfo::exists(sessionFile))
+        return kOwnerOnly;
+    return QFile::permissions(sessionFile)
+        & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+}
+
+bool makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    return QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+RecoveryCopy::RecoveryCopy(QString folder)
+    : folder_(std::move(folder))
+    , self_(thisProcess())
+    , writer_([this] { work(); })
+{
+}
+
+RecoveryCopy::~RecoveryCopy()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+QString RecoveryCopy::copyPath() const
+{
+    return folder_ + recoveryBaseName(self_) + QStringLiteral(".cfp");
+}
+
+QString RecoveryCopy::detailsPath() const
+{
+    return folder_ + recoveryBaseName(self_) + QStringLiteral(".json");
+}
+
+void RecoveryCopy::keepUpWith(const Profile& profile, CalendarTime now)
+{
+    if (profile.profileSaved) {
+        remove();
+        return;
+    }
+    QByteArray session = writeSession(profile);
+    if (session == lastSession_ && profile.sessionPath == lastBinding_
+        && profile.profileName == lastName_)
+        return;
+    lastSession_ = session;
+    lastBinding_ = profile.sessionPath;
+    lastName_ = profile.profileName;
+    const RecoveryDetails details { profile.sessionPath, profile.profileName, now, self_ };
+    post({ std::move(session), recoveryDetailsJson(details), profile.sessionPath, false });
+}
+
+void RecoveryCopy::remove()
+{
+    if (lastSession_.isNull())
+        return;
+    lastSession_ = QByteArray();
+    lastBinding_.clear();
+    lastName_.clear();
+    post({ {}, {}, {}, true });
+}
+
+void RecoveryCopy::flush()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void RecoveryCopy::post(Job job)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = std::move(job);
+    }
+    wake_.notify_one();
+}
+
+// The thread takes the newest job; one handed over meanwhile replaces the
+// one waiting, as only the last state matters.
+void RecoveryCopy::work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_)
+            return;
+        const Job job = std::move(*pending_);
+        pending_.reset();
+        busy_ = true;
+        lock.unlock();
+        carryOut(job);
+        lock.lock();
+        busy_ = false;
+        if (!pending_)
+            idle_.notify_all();
+    }
+}
+
+// The copy is written before its details, so details never describe a copy
+// that is not there; a copy without details is still offered back.
+void RecoveryCopy::carryOut(const Job& job) const
+{
+    if (job.remove) {
+        QFile::remove(detailsPath());
+        QFile::remove(copyPath());
+        return;
+    }
+    if (!makeFolder(folder_))
+        return;
+    if (!writeWholeFile(copyPath(), job.session).ok())
+        return;
+    QFile::setPermissions(copyPath(), permissionsFor(job.permissionsFrom));
+    if (writeWholeFile(detailsPath(), job.details).ok())
+        QFile::setPermissions(detailsPath(), kOwnerOnly);
+}
+
+} // namespace cashvane
