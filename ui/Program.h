@@ -52,7 +52,7 @@ public:
 
     Profile& profile() { return profile_; }
     MainWindow& window() { return view_.window(); }
-    const WindowCommands& commands() const { return commands_; }
+    WindowCommands& commands() { return commands_; }
 
     // The window's events: the menu command or control event with that id
     // (an id the dispatch tables do not hold does nothing), and whether the

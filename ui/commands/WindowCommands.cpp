@@ -114,6 +114,7 @@ bool WindowCommands::closeWindow()
 
 void WindowCommands::leaveWithoutQuestions()
 {
+    leaving_ = true;
     cashvane::leaveWithoutQuestions(profile_, folders_.homeDir);
     recovery_.keepUpWith(profile_, view_.now());
     recovery_.flush();
@@ -123,6 +124,7 @@ void WindowCommands::leaveWithoutQuestions()
 // A way out the user chose: the profile was saved, or its changes given up.
 void WindowCommands::quit()
 {
+    leaving_ = true;
     recovery_.remove();
     recovery_.flush();
     shutDown();
@@ -276,8 +278,11 @@ bool WindowCommands::offerRecovery()
     return false;
 }
 
+// Once the program is on its way out, the copy is as the way out left it.
 void WindowCommands::settle()
 {
+    if (leaving_)
+        return;
     recovery_.keepUpWith(profile_, view_.now());
     view_.showUndoItems(
         { editing_.undoText(), editing_.canUndo(), editing_.redoText(), editing_.canRedo() });

@@ -104,6 +104,7 @@ private:
     RecordEditing editing_;
     SessionLock lock_;
     RecoveryCopy recovery_;
+    bool leaving_ = false;
 };
 
 } // namespace cashvane

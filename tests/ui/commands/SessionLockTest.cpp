@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 namespace cashvane::test {
@@ -108,6 +109,24 @@ TEST_F(SessionLockTest, TheLockOfAProgramThatCrashedIsTakenOver)
     QString application;
     ASSERT_TRUE(QLockFile(sessionLockPath(shared())).getLockInfo(&holder, &host, &application));
     EXPECT_EQ(holder, QCoreApplication::applicationPid()) << "the lock is this program's now";
+}
+
+// A program that crashed left its lock, and its process id went to a
+// program of another name: that is no sign of the session being open.
+TEST_F(SessionLockTest, ALockWhoseProcessIdAnotherProgramReusedIsTakenOver)
+{
+    QProcess other;
+    other.start(QStringLiteral("sleep"), { QStringLiteral("30") });
+    ASSERT_TRUE(other.waitForStarted());
+    writeBytes(sessionLockPath(shared()),
+        QByteArray::number(other.processId()) + "\ncashvane\n"
+            + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_FALSE(SessionLock().heldElsewhere(shared()));
+    program_->startUp(shared());
+    EXPECT_TRUE(prompts_.shown.empty());
+    EXPECT_EQ(program_->commands().sessionLock().held(), shared());
+    other.kill();
+    other.waitForFinished();
 }
 
 // The lock follows the profile's file: Save Session As moves it, New Profile
