@@ -1,6 +1,7 @@
 #include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
+#include "ui/commands/RecoveryCopy.h"
 #include "ui/window/MainWindow.h"
 
 #include "engine/report/QuickReport.h"
@@ -79,6 +80,49 @@ BENCHMARK_CAPTURE(showFullProfile, pages_on_screen, Pages::OnScreen)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(showFullProfile, every_page, Pages::Every)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+enum class Copy { Without, With };
+
+// A change to a full profile, from the change to the window showing it: the
+// pass, the pages on screen refilled and painted, and, when asked, the
+// recovery copy brought up to date. The copy's write runs on its own thread;
+// between changes the benchmark waits for it, untimed, as a person's pace
+// would leave it time.
+void changeShown(benchmark::State& state, Copy copy)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
+    cashvane::Profile profile = fullProfile(now);
+    profile.profileSaved = false;
+    cashvane::SeededRandom random(1);
+    cashvane::NoWindowEvents events;
+    cashvane::MainWindow window(
+        QImage(560, 50, QImage::Format_RGB32),
+        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
+        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
+    window.show();
+    QTemporaryDir data;
+    cashvane::RecoveryCopy recovery(data.path() + QStringLiteral("/recovery/"));
+    float amount = 1.0f;
+    for (auto _ : state) {
+        amount += 1.0f;
+        profile.expenses.record(1).amount = amount;
+        window.showFigures(cashvane::recalculate(profile, now, now, random));
+        if (copy == Copy::With)
+            recovery.keepUpWith(profile, now);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        recovery.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(changeShown, without_recovery_copy, Copy::Without)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(changeShown, with_recovery_copy, Copy::With)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -96,17 +96,19 @@ void RecoveryCopy::flush()
     idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 
+// One write at a time: a change waits until the write of the change before
+// it is done, so the copy on disk is never more than one change behind, even
+// when changes come faster than the disk takes them. A person never waits:
+// no one makes changes that fast.
 void RecoveryCopy::post(Job job)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        pending_ = std::move(job);
-    }
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !busy_; });
+    pending_ = std::move(job);
+    lock.unlock();
     wake_.notify_one();
 }
 
-// The thread takes the newest job; one handed over meanwhile replaces the
-// one waiting, as only the last state matters.
 void RecoveryCopy::work()
 {
     std::unique_lock lock(mutex_);

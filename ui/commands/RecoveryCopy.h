@@ -21,8 +21,9 @@
 // (RecoveryFolder.h reads them).
 //
 // Writing goes through the safe whole-file writer on a thread of its own, so
-// no change waits for the disk. Writes coalesce: the copy on disk may skip
-// states, but once the writer is idle it is the last state handed to it.
+// a change does not wait for the disk. At most one write is under way: the
+// copy on disk is the state of the last change or of the one before it, and
+// once the writer is idle, the last.
 namespace cashvane {
 
 class RecoveryCopy {
