@@ -14,7 +14,7 @@ packages=(
     fontconfig-config fonts-dejavu-core              # the tests' own font set-up (tests/fonts)
     fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play
     libgtest-dev libgmock-dev libbenchmark-dev       # tests and benchmarks
-    xvfb xauth xdotool                               # tests of the real window
+    xvfb xauth xdotool x11-utils                     # tests of the real window
     libx11-dev libxdamage-dev                        # the smoke test presses the close button; the start-up yardstick
     libreoffice-writer-nogui                         # an independent reader of exported reports
     poppler-utils python3                            # read the PDF report and the CSV back in their tests
@@ -22,10 +22,12 @@ packages=(
     desktop-file-utils appstream shared-mime-info    # validators of the desktop files
     man-db groff-base bash-completion                # manual pages' warnings; the completion's helpers
 )
-# Without their recommends, which would bring a keyring and much else.
+# Without their recommends, which would bring a keyring, a desktop toolkit
+# and much else.
 packaging_tools=(
     dpkg-dev debhelper file                          # dpkg-buildpackage with debian/
     lintian devscripts                               # lintian, hardening-check
+    openbox                                          # a real window manager for the end-to-end tests
 )
 
 missing() {

@@ -19,11 +19,7 @@ fi
 program=$1
 cli=$2
 
-# How long one window may take to appear or go away, in seconds. The first
-# start may build the font cache, so it gets longer.
-start_wait=25
-step_wait=10
-
+test_name="add-save-exit test"
 home=$(mktemp -d)
 pid=""
 cleanup() {
@@ -34,28 +30,8 @@ cleanup() {
     rm -rf "$home"
 }
 trap cleanup EXIT
-
-# The titles of the windows on the screen, to show where the program stood.
-shown_titles() {
-    local id titles=()
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        titles+=("\"$(xdotool getwindowname "$id" 2>/dev/null)\"")
-    done
-    local IFS=,
-    printf '%s' "${titles[*]:-none}"
-}
-
-fail() {
-    echo "add-save-exit test: $*" >&2
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        echo "--- windows shown: $(shown_titles)" >&2
-    fi
-    if [ -s "$home/program.log" ]; then
-        echo "--- what the program wrote:" >&2
-        cat "$home/program.log" >&2
-    fi
-    exit 1
-}
+# shellcheck source=drive.sh
+source "$(dirname "$0")/drive.sh"
 
 # ---- A private home with an empty profile that the program reopens --------
 
@@ -70,64 +46,9 @@ printf '%s\r\n' "$home/start.cfp" > "$home/cfp_tmp.dat"
 saved="$home/Household plan.cfp"
 opened="$home/Next year.cfp"
 
-# ---- Helpers ----------------------------------------------------------------
-
-# wait_for_window TITLE SECONDS: prints the id of the visible window whose
-# title is exactly TITLE, waiting for it to appear.
-wait_for_window() {
-    local pattern
-    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-    timeout "$2" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n 1
-}
-
-# window TITLE: waits for the window, gives it the keyboard and prints its id.
-window() {
-    local id
-    id=$(wait_for_window "$1" "$step_wait") || true
-    [ -n "$id" ] || fail "no window titled \"$1\" appeared"
-    timeout "$step_wait" xdotool windowfocus --sync "$id" 2>/dev/null \
-        || fail "the window \"$1\" could not be given the keyboard"
-    printf '%s\n' "$id"
-}
-
-# wait_until_closed ID TITLE: waits until the window is no longer shown.
-wait_until_closed() {
-    local tries=$((step_wait * 10))
-    while xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "the window \"$2\" is still open"
-        sleep 0.1
-    done
-}
-
-keys() { xdotool key --delay 40 "$@"; }
-# Types into the field that has the keyboard, replacing its text.
-replace_text() {
-    keys ctrl+a
-    xdotool type --delay 20 -- "$1"
-}
-# Picks an item of the drop-down list that has the keyboard by typing its start.
-choose() { xdotool type --delay 20 -- "$1"; }
-
-# menu RIGHTS DOWNS: opens the menu bar from the keyboard, moves RIGHTS menus
-# to the right, opens that menu and runs the item DOWNS below its first one.
-menu() {
-    local i
-    window "Orbelin Cashvane v2.0" > /dev/null
-    keys alt
-    for ((i = 0; i < $1; i++)); do keys Right; done
-    keys Down
-    for ((i = 0; i < $2; i++)); do keys Down; done
-    keys Return
-}
-
 # ---- Drive the program ------------------------------------------------------
 
-HOME=$home XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb "$program" > "$home/program.log" 2>&1 &
-pid=$!
-
-main=$(wait_for_window "Orbelin Cashvane v2.0" "$start_wait") || true
-[ -n "$main" ] || fail "no window titled \"Orbelin Cashvane v2.0\" appeared"
+start_program
 
 # Banking > Add Bank Account.
 menu 4 0
@@ -194,16 +115,8 @@ wait_until_closed "$dialog" "Open Session..."
 # File > Exit. The new profile has no changes, so no question comes.
 menu 0 4
 
-tries=$((step_wait * 10))
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "the program is still running after File > Exit"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status, not 0"
+wait_for_end "File > Exit"
+[ "$end_status" -eq 0 ] || fail "the program ended with exit code $end_status, not 0"
 
 # ---- Check what was saved ---------------------------------------------------
 

@@ -1,0 +1,108 @@
+# Driving the real program from the keyboard on an X server, as a person
+# would, for the end-to-end tests. Sourced by a test script, which sets
+#   test_name  for messages ("add-save-exit test")
+#   home       the program's private home folder
+#   pid        the running program's process id, or empty
+# before calling these.
+
+# How long one window may take to appear or go away, in seconds. The first
+# start may build the font cache, so it gets longer.
+start_wait=25
+step_wait=10
+
+# The titles of the windows on the screen, to show where the program stood.
+shown_titles() {
+    local id titles=()
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        titles+=("\"$(xdotool getwindowname "$id" 2>/dev/null)\"")
+    done
+    local IFS=,
+    printf '%s' "${titles[*]:-none}"
+}
+
+fail() {
+    echo "$test_name: $*" >&2
+    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
+        echo "--- windows shown: $(shown_titles)" >&2
+    fi
+    if [ -s "$home/program.log" ]; then
+        echo "--- what the program wrote:" >&2
+        cat "$home/program.log" >&2
+    fi
+    exit 1
+}
+
+# wait_for_window TITLE SECONDS: prints the id of the visible window whose
+# title is exactly TITLE, waiting for it to appear.
+wait_for_window() {
+    local pattern
+    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+    timeout "$2" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n 1
+}
+
+# window TITLE: waits for the window, gives it the keyboard and prints its id.
+window() {
+    local id
+    id=$(wait_for_window "$1" "$step_wait") || true
+    [ -n "$id" ] || fail "no window titled \"$1\" appeared"
+    timeout "$step_wait" xdotool windowactivate --sync "$id" 2>/dev/null \
+        || timeout "$step_wait" xdotool windowfocus --sync "$id" 2>/dev/null \
+        || fail "the window \"$1\" could not be given the keyboard"
+    printf '%s\n' "$id"
+}
+
+# wait_until_closed ID TITLE: waits until the window is no longer shown.
+wait_until_closed() {
+    local tries=$((step_wait * 10))
+    while xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "the window \"$2\" is still open"
+        sleep 0.1
+    done
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+# Types into the field that has the keyboard, replacing its text.
+replace_text() {
+    keys ctrl+a
+    xdotool type --delay 20 -- "$1"
+}
+# Picks an item of the drop-down list that has the keyboard by typing its start.
+choose() { xdotool type --delay 20 -- "$1"; }
+
+# menu RIGHTS DOWNS: opens the menu bar from the keyboard, moves RIGHTS menus
+# to the right, opens that menu and runs the item DOWNS below its first one.
+menu() {
+    local i
+    window "Orbelin Cashvane v2.0" > /dev/null
+    keys alt
+    for ((i = 0; i < $1; i++)); do keys Right; done
+    keys Down
+    for ((i = 0; i < $2; i++)); do keys Down; done
+    keys Return
+}
+
+# start_program [ARGS...]: starts the program in the private home and waits
+# for its main window.
+start_program() {
+    HOME=$home XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb "$program" "$@" \
+        > "$home/program.log" 2>&1 &
+    pid=$!
+    local main
+    main=$(wait_for_window "Orbelin Cashvane v2.0" "$start_wait") || true
+    [ -n "$main" ] || fail "no window titled \"Orbelin Cashvane v2.0\" appeared"
+}
+
+# wait_for_end WHAT: waits for the program to end and sets end_status to its
+# exit code.
+wait_for_end() {
+    local tries=$((step_wait * 10))
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "the program is still running after $1"
+        sleep 0.1
+    done
+    end_status=0
+    wait "$pid" || end_status=$?
+    pid=""
+}
