@@ -96,6 +96,18 @@ float parseAmount(QStringView text)
     return static_cast<float>(strtod_l(number.c_str(), nullptr, cLocale()));
 }
 
+bool isWholeAmount(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    const QStringView number = text.mid(start, end - start);
+    return number.isEmpty() || numberLength(number) == number.size();
+}
+
 double roundHalfEven(double x)
 {
     if (!std::isfinite(x))

@@ -19,6 +19,11 @@ QString moneyText(float x);
 // 12, and "nan" or "inf" are not numbers.
 float parseAmount(QStringView text);
 
+// Whether parseAmount reads all of the text but its leading and trailing
+// blanks: "12.50", " -20 ", ".5" and "1e3" are read whole, "12,50" and "£40"
+// are not. An empty text counts, read as 0.
+bool isWholeAmount(QStringView text);
+
 // One addition of two amounts, rounded to single precision.
 inline float addAmounts(float a, float b)
 {

@@ -56,7 +56,7 @@ RecordEditing::RecordEditing(
     : prompts_(prompts)
     , profile_(profile)
     , view_(view)
-    , dialogs_(handler)
+    , dialogs_(handler, prompts)
 {
 }
 

@@ -6,6 +6,8 @@
 class QComboBox;
 class QLineEdit;
 
+#include <vector>
+
 // The BankAccountDialog (window 3): opened with defaults to add an account,
 // or filled from account `record` to edit it. Like the entry dialogs it
 // remembers its mode and record and only hands on what was entered.
@@ -19,6 +21,7 @@ public:
     BankAccountDialog(DialogMode mode, int record, const Profile& profile);
 
     BankAccount account() const;
+    std::vector<QLineEdit*> amountFields() const { return { balance_, overdraftLimit_ }; }
 
 signals:
     void submitted(const cashvane::AccountSubmission& submission);

@@ -8,6 +8,8 @@
 class QComboBox;
 class QLineEdit;
 
+#include <vector>
+
 // The BankTransactionDialog (window 4): an account and an amount to deposit
 // or withdraw.
 namespace cashvane {
@@ -22,6 +24,7 @@ public:
 
     TransactionKind kind() const { return kind_; }
     TransactionSubmission transaction() const;
+    std::vector<QLineEdit*> amountFields() const { return { amount_ }; }
 
     // Keeps the account list in step with the profile's accounts.
     void updateAccounts(const Profile& profile, int removedAccount);

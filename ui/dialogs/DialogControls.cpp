@@ -4,10 +4,12 @@
 #include "ui/controls/LayoutFont.h"
 
 #include "model/Choices.h"
+#include "model/Money.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -45,6 +47,21 @@ QPushButton* addCancelButton(QDialog& window, int id, QRect geometry)
     auto* button = addButton(&window, id, geometry, QStringLiteral("Cancel"));
     QObject::connect(button, &QPushButton::clicked, &window, &QDialog::reject);
     return button;
+}
+
+bool amountReadsWhole(Prompts& prompts, QLineEdit& field)
+{
+    const QString typed = field.text().trimmed();
+    if (isWholeAmount(typed))
+        return true;
+    prompts.message(Tone::Information, QStringLiteral("Check Amount"),
+        QStringLiteral("\"%1\" would be read as %2. Type amounts with a point for decimals, "
+                       "like 12.50.")
+            .arg(typed, moneyText(parseAmount(typed))),
+        Buttons::Ok);
+    field.setFocus();
+    field.selectAll();
+    return false;
 }
 
 void selectPosition(QComboBox& list, int position)

@@ -3,6 +3,7 @@
 #include "EntryWindow.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
+#include "ui/prompts/Prompts.h"
 
 #include <QRect>
 #include <QSize>
@@ -10,6 +11,7 @@
 
 class QComboBox;
 class QDialog;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +30,11 @@ QLabel* addFieldLabel(QDialog& window, int id, QRect geometry, const QString& ca
 // through the dialog itself.
 QPushButton* addSubmitButton(QDialog& window, int id, QRect geometry);
 QPushButton* addCancelButton(QDialog& window, int id, QRect geometry);
+
+// Whether the amount typed in the field is read as it stands (isWholeAmount).
+// When it is not, a "Check Amount" message says what it would become, and the
+// field is selected for the amount to be typed again.
+bool amountReadsWhole(Prompts& prompts, QLineEdit& field);
 
 // Selects a position; one outside the list leaves it without selection.
 void selectPosition(QComboBox& list, int position);

@@ -8,6 +8,8 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
+#include <vector>
+
 // The IncomeDialog (window 1) and the ExpenseDialog (window 2): one layout,
 // different ids, caption and categories. Opened with defaults to add an
 // entry, or filled from record `record` to edit it. It remembers the mode
@@ -28,6 +30,8 @@ public:
 
     // The values of the controls, read as the commands store them.
     RecurringEntry entry() const;
+    // The fields an amount is typed into.
+    std::vector<QLineEdit*> amountFields() const { return { amount_ }; }
 
     // Keeps the account list in step with the profile's accounts.
     void updateAccounts(const Profile& profile, int removedAccount);

@@ -2,18 +2,25 @@
 
 #include "BankAccountDialog.h"
 #include "BankTransactionDialog.h"
+#include "DialogControls.h"
 #include "EntryDialog.h"
+
+#include <QLineEdit>
 
 namespace cashvane {
 
 namespace {
 
 template <typename Dialog, typename Submission>
-void showAndConnect(Dialog* dialog, SubmissionHandler& handler,
+void showAndConnect(Dialog* dialog, SubmissionHandler& handler, Prompts& prompts,
     bool (SubmissionHandler::*submit)(const Submission&))
 {
     QObject::connect(dialog, &Dialog::submitted, dialog,
-        [dialog, &handler, submit](const Submission& submission) {
+        [dialog, &handler, &prompts, submit](const Submission& submission) {
+            for (QLineEdit* field : dialog->amountFields()) {
+                if (!amountReadsWhole(prompts, *field))
+                    return;
+            }
             if ((handler.*submit)(submission))
                 dialog->hide();
         });
@@ -24,8 +31,9 @@ void showAndConnect(Dialog* dialog, SubmissionHandler& handler,
 
 } // namespace
 
-OpenDialogs::OpenDialogs(SubmissionHandler& handler)
+OpenDialogs::OpenDialogs(SubmissionHandler& handler, Prompts& prompts)
     : handler_(handler)
+    , prompts_(prompts)
 {
 }
 
@@ -36,19 +44,19 @@ void OpenDialogs::openEntry(
 {
     auto& slot = kind == ListKind::Incomes ? income_ : expense_;
     slot = std::make_unique<EntryDialog>(kind, mode, record, profile, today);
-    showAndConnect(slot.get(), handler_, &SubmissionHandler::submitEntry);
+    showAndConnect(slot.get(), handler_, prompts_, &SubmissionHandler::submitEntry);
 }
 
 void OpenDialogs::openBankAccount(DialogMode mode, int record, const Profile& profile)
 {
     account_ = std::make_unique<BankAccountDialog>(mode, record, profile);
-    showAndConnect(account_.get(), handler_, &SubmissionHandler::submitAccount);
+    showAndConnect(account_.get(), handler_, prompts_, &SubmissionHandler::submitAccount);
 }
 
 void OpenDialogs::openTransaction(TransactionKind kind, int account, const Profile& profile)
 {
     transaction_ = std::make_unique<BankTransactionDialog>(kind, account, profile);
-    showAndConnect(transaction_.get(), handler_, &SubmissionHandler::submitTransaction);
+    showAndConnect(transaction_.get(), handler_, prompts_, &SubmissionHandler::submitTransaction);
 }
 
 void OpenDialogs::recordRemoved(ListKind kind, int k)

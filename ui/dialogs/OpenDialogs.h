@@ -4,6 +4,7 @@
 #include "Submission.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
+#include "ui/prompts/Prompts.h"
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class QDialog;
 // a window that is open replaces it. Each window acts on the mode and record
 // it was opened with, so when the profile's records move under an open window
 // this class closes it or brings its account list up to date. What they
-// submit goes to the handler.
+// submit goes to the handler, once every amount typed reads as it stands;
+// otherwise a "Check Amount" message asks for it again and nothing changes.
 namespace cashvane {
 
 class EntryDialog;
@@ -23,7 +25,7 @@ class RecordDialog;
 
 class OpenDialogs {
 public:
-    explicit OpenDialogs(SubmissionHandler& handler);
+    OpenDialogs(SubmissionHandler& handler, Prompts& prompts);
     ~OpenDialogs();
     OpenDialogs(const OpenDialogs&) = delete;
     OpenDialogs& operator=(const OpenDialogs&) = delete;
@@ -54,6 +56,7 @@ private:
     RecordDialog* recordWindow(ListKind list) const;
 
     SubmissionHandler& handler_;
+    Prompts& prompts_;
     std::unique_ptr<EntryDialog> income_;
     std::unique_ptr<EntryDialog> expense_;
     std::unique_ptr<BankAccountDialog> account_;
