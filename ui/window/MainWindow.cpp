@@ -101,6 +101,10 @@ void MainWindow::prepare(Page& page)
         QWidget* widget = panelPage(page.panel, page.index);
         (this->*page.build)(widget);
         page.built = true;
+        // Controls made inside a page already on screen stay hidden until
+        // shown; those of a page not yet shown appear with it either way.
+        for (QWidget* control : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->show();
         std::vector<QWidget*> earlierPages;
         for (int index = 0; index < page.index; ++index)
             earlierPages.push_back(panelPage(page.panel, index));

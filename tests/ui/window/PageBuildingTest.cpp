@@ -44,6 +44,18 @@ TEST_F(PageBuildingTest, OnlyThePagesOnScreenAreBuiltAtTheStart)
     EXPECT_FALSE(built(control::kIncomeList));
 }
 
+// Controls made inside a widget already on screen do not show by themselves.
+TEST_F(PageBuildingTest, APageBuiltWhileTheWindowIsOnScreenShowsEveryControl)
+{
+    window().show();
+    window().showFinancePage(page::kBanking);
+    window().showAccountPage(page::kHistory);
+    for (int id : { control::kBankingList, control::kDeposit, control::kWithdraw,
+             control::kAddAccount, control::kEditAccount, control::kRemoveAccount,
+             control::kHistoryList, control::kClearHistory })
+        EXPECT_TRUE(window().findChild<QWidget*>(controlName(id))->isVisible()) << id;
+}
+
 TEST_F(PageBuildingTest, APageShowsTheLatestFiguresWhenItIsNextShown)
 {
     loadSample();
@@ -95,15 +107,15 @@ const TabOrderCase kTabOrderCases[] = {
             control::kEditIncome, control::kRemoveIncome } },
     { "Expenses", { { 1, page::kExpenses } },
         { control::kAccountPanel, kAccountTabs, control::kSummaryTree, control::kFinancePanel,
-            kFinanceTabs, control::kExpenseList, control::kRemoveExpense, control::kEditExpense,
-            control::kAddExpense } },
+            kFinanceTabs, control::kExpenseList, control::kAddExpense, control::kEditExpense,
+            control::kRemoveExpense } },
     { "BankingAfterReport", { { 1, page::kQuickReport }, { 1, page::kBanking } },
         { control::kAccountPanel, kAccountTabs, control::kSummaryTree, control::kFinancePanel,
-            kFinanceTabs, control::kBankingList, control::kRemoveAccount, control::kEditAccount,
-            control::kAddAccount, control::kDeposit, control::kWithdraw } },
+            kFinanceTabs, control::kBankingList, control::kDeposit, control::kWithdraw,
+            control::kAddAccount, control::kEditAccount, control::kRemoveAccount } },
     { "ReportAfterBanking", { { 1, page::kBanking }, { 1, page::kQuickReport } },
         { control::kAccountPanel, kAccountTabs, control::kSummaryTree, control::kFinancePanel,
-            kFinanceTabs, control::kReportView, control::kRefreshReport, control::kExportReport } },
+            kFinanceTabs, control::kReportView, control::kExportReport, control::kRefreshReport } },
     { "Cashflow", { { 0, page::kHistory }, { 1, page::kCashflow }, { 0, page::kOverview } },
         { control::kAccountPanel, kAccountTabs, control::kSummaryTree, control::kFinancePanel,
             kFinanceTabs, control::kProjectionList } },
