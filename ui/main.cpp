@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "StartArguments.h"
 #include "engine/ProgramFace.h"
+#include "ui/controls/ProgramStyle.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orbelin.Cashvane"));
     // Before the window measures any text: its layout is made for this face.
     cashvane::loadProgramFace();
+    cashvane::installProgramStyle(application);
     cashvane::QtPrompts prompts;
     cashvane::Program program(
         cashvane::programFolders(QCoreApplication::applicationDirPath(), QDir::homePath(),

@@ -3,6 +3,7 @@
 // program and the minimal window, it parts the program's start-up into what
 // the widgets of the window cost and what the profile and the figures add.
 #include "engine/ProgramFace.h"
+#include "ui/controls/ProgramStyle.h"
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     cashvane::loadProgramFace();
+    cashvane::installProgramStyle(application);
     QImage banner(560, 50, QImage::Format_RGB32);
     banner.fill(Qt::white);
     cashvane::NoWindowEvents events;

@@ -7,6 +7,7 @@
 #include "ui/Program.h"
 #include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
+#include "ui/controls/ProgramStyle.h"
 #include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     setenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit().constData(), 0);
     QApplication application(argc, argv);
     cashvane::loadProgramFace();
+    cashvane::installProgramStyle(application);
 
     const cashvane::ProgramFolders folders
         = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());

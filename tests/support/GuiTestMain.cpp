@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #ifdef CASHVANE_TEST_WIDGETS
+#include "ui/controls/ProgramStyle.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -21,7 +23,8 @@ using TestApplication = QGuiApplication;
 // Their text is set in the fonts the suite chose (tests/fonts), never in what
 // the machine or the caller's FONTCONFIG_FILE holds. The font tests play
 // other machines by naming another set-up in CASHVANE_TEST_FONTCONFIG. Then,
-// as the program does, the program's own face is loaded.
+// as the program does, the program's own face is loaded and, for widgets,
+// its style installed.
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -32,6 +35,9 @@ int main(int argc, char* argv[])
         setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
     TestApplication application(argc, argv);
     cashvane::loadProgramFace();
+#ifdef CASHVANE_TEST_WIDGETS
+    cashvane::installProgramStyle(application);
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -42,6 +42,12 @@ QString transactionName(TransactionKind kind)
                                             : QStringLiteral("Register Withdrawal");
 }
 
+// A record's name may hold an '&', which a menu would take for an access key.
+QString asMenuText(QString name)
+{
+    return name.replace(u'&', QStringLiteral("&&"));
+}
+
 // A history line names what it acted on after its first ": ".
 QString subjectOf(const QString& line)
 {
@@ -186,13 +192,13 @@ void RecordEditing::stepTaken(const RecordsState& records, const QString& line)
 QString RecordEditing::undoText() const
 {
     const UndoStep* step = steps_.toUndo();
-    return step ? QStringLiteral("Undo ") + step->name : QStringLiteral("Undo");
+    return step ? QStringLiteral("&Undo ") + asMenuText(step->name) : QStringLiteral("&Undo");
 }
 
 QString RecordEditing::redoText() const
 {
     const UndoStep* step = steps_.toRedo();
-    return step ? QStringLiteral("Redo ") + step->name : QStringLiteral("Redo");
+    return step ? QStringLiteral("Re&do ") + asMenuText(step->name) : QStringLiteral("Re&do");
 }
 
 void RecordEditing::profileReplaced()

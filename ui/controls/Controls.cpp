@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -29,6 +30,30 @@ template <typename Widget> Widget* place(Widget* widget, int id, QRect geometry)
     widget->setGeometry(geometry);
     return widget;
 }
+
+// The quick report keeps Tab for its text, as text editors do; Ctrl+Tab and
+// Ctrl+Shift+Tab leave it, before the panel it lies in takes them to turn
+// its pages.
+class ReportEdit final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::ControlModifier)
+                && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+                // QTextEdit's own refuses while Tab is for the text.
+                QWidget::focusNextPrevChild(
+                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QTextEdit::event(event);
+    }
+};
 
 // A list keeps its selection while another control has the focus but shows
 // it only while it has the focus itself.
@@ -98,6 +123,8 @@ QTreeWidget* addTree(QWidget* parent, int id, QRect geometry)
 {
     auto* tree = place(new QTreeWidget(parent), id, geometry);
     tree->setHeaderHidden(true);
+    // Tab leaves the tree; the arrow keys move within it.
+    tree->setTabKeyNavigation(false);
     tree->setRootIsDecorated(true);
     tree->setColumnCount(1);
     return tree;
@@ -122,6 +149,8 @@ QTableWidget* addList(QWidget* parent, int id, QRect geometry, const std::vector
     list->setSelectionMode(selection == Selection::Single ? QAbstractItemView::SingleSelection
                                                           : QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control; the arrow keys choose rows.
+    list->setTabKeyNavigation(false);
     list->setWordWrap(false);
     list->setShowGrid(true);
     hideSelectionWithoutFocus(list);
@@ -145,7 +174,7 @@ QPushButton* addButton(QWidget* parent, int id, QRect geometry, const QString& c
 
 QTextEdit* addReportView(QWidget* parent, int id, QRect geometry)
 {
-    auto* view = place(new QTextEdit(parent), id, geometry);
+    auto* view = place(new ReportEdit(parent), id, geometry);
     view->setLineWrapMode(QTextEdit::NoWrap);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -37,14 +37,14 @@ QLabel* addFieldLabel(QDialog& window, int id, QRect geometry, const QString& ca
 
 QPushButton* addSubmitButton(QDialog& window, int id, QRect geometry)
 {
-    auto* button = addButton(&window, id, geometry, QStringLiteral("Submit"));
+    auto* button = addButton(&window, id, geometry, QStringLiteral("&Submit"));
     button->setDefault(true);
     return button;
 }
 
 QPushButton* addCancelButton(QDialog& window, int id, QRect geometry)
 {
-    auto* button = addButton(&window, id, geometry, QStringLiteral("Cancel"));
+    auto* button = addButton(&window, id, geometry, QStringLiteral("&Cancel"));
     QObject::connect(button, &QPushButton::clicked, &window, &QDialog::reject);
     return button;
 }

@@ -69,7 +69,7 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     category_ = addChoiceList(this, first + kCategory, { 10, 20, 360, 20 });
     category_->addItems(income ? incomeCategories() : expenseCategories());
     category_->setCurrentIndex(0);
-    useCustom_ = addCheckBox(this, first + kUseCustom, { 10, 50, 60, 20 }, "Custom");
+    useCustom_ = addCheckBox(this, first + kUseCustom, { 10, 50, 60, 20 }, "C&ustom");
     customTitle_ = addTextField(this, first + kCustomTitle, { 80, 50, 290, 20 }, "");
 
     addGroupBox(this, first + kRecurrenceBox, { 0, 80, 380, 140 }, "Recurrence");
@@ -92,13 +92,13 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     fillMonthChoices(*endMonth_, today);
     endYear_ = addChoiceList(this, first + kEndYear, { 290, 160, 80, 20 });
     fillYearChoices(*endYear_, today);
-    noEndDate_ = addCheckBox(this, first + kNoEndDate, { 10, 190, 80, 20 }, "No End Date");
+    noEndDate_ = addCheckBox(this, first + kNoEndDate, { 10, 190, 80, 20 }, "&No End Date");
 
     addGroupBox(this, first + kPaymentBox, { 0, 220, 380, 80 }, "Payment Method");
     addFieldLabel(*this, first + kAccountLabel, { 10, 240, 80, 20 }, "Bank Account");
     account_ = addChoiceList(this, first + kAccount, { 100, 240, 270, 20 });
     fillAccountChoices(*account_, profile);
-    paidInCash_ = addCheckBox(this, first + kPaidInCash, { 10, 270, 80, 20 }, "Paid In Cash");
+    paidInCash_ = addCheckBox(this, first + kPaidInCash, { 10, 270, 80, 20 }, "&Paid In Cash");
 
     addGroupBox(this, first + kAmountBox, { 0, 300, 380, 50 }, "Amount");
     amount_ = addTextField(this, first + kAmount, { 10, 320, 360, 20 }, "00.00");

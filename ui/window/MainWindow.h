@@ -36,9 +36,9 @@ namespace cashvane {
 // What the Tools menu's Undo and Redo items say, and whether each can be
 // chosen.
 struct UndoItems {
-    QString undoText = QStringLiteral("Undo");
+    QString undoText = QStringLiteral("&Undo");
     bool canUndo = false;
-    QString redoText = QStringLiteral("Redo");
+    QString redoText = QStringLiteral("Re&do");
     bool canRedo = false;
 };
 

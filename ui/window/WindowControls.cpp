@@ -1,5 +1,7 @@
 // The controls of the main window, page by page, each page's created in the
-// order the keyboard focus moves through them.
+// order the keyboard focus moves through them: from the top of the page to
+// its foot, and from left to right. The buttons' access keys differ from one
+// another and from the menus' on every page and the History page beside it.
 #include "MainWindow.h"
 
 #include "ui/controls/ControlIds.h"
@@ -53,7 +55,7 @@ void MainWindow::buildHistoryPage(QWidget* history)
 {
     historyList_ = addList(history, control::kHistoryList, { 8, 8, 170, 450 },
         { { "Date", 58 }, { "Action", 120 } }, Selection::Single);
-    connectButton(history, control::kClearHistory, { 98, 458, 80, 30 }, "Clear History");
+    connectButton(history, control::kClearHistory, { 98, 458, 80, 30 }, "&Clear History");
 }
 
 void MainWindow::buildGlancePage(QWidget* glance)
@@ -75,18 +77,18 @@ void MainWindow::buildIncomePage(QWidget* income)
 {
     incomeList_ = addList(
         income, control::kIncomeList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
-    connectButton(income, control::kAddIncome, { 138, 398, 130, 30 }, "Add Income Source");
-    connectButton(income, control::kEditIncome, { 278, 398, 130, 30 }, "Edit Income Source");
-    connectButton(income, control::kRemoveIncome, { 418, 398, 130, 30 }, "Remove Entry");
+    connectButton(income, control::kAddIncome, { 138, 398, 130, 30 }, "&Add Income Source");
+    connectButton(income, control::kEditIncome, { 278, 398, 130, 30 }, "E&dit Income Source");
+    connectButton(income, control::kRemoveIncome, { 418, 398, 130, 30 }, "Re&move Entry");
 }
 
 void MainWindow::buildExpensesPage(QWidget* expenses)
 {
     expenseList_ = addList(
         expenses, control::kExpenseList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
-    connectButton(expenses, control::kRemoveExpense, { 418, 398, 130, 30 }, "Remove Entry");
-    connectButton(expenses, control::kEditExpense, { 278, 398, 130, 30 }, "Edit Expense");
-    connectButton(expenses, control::kAddExpense, { 138, 398, 130, 30 }, "Add Expense");
+    connectButton(expenses, control::kAddExpense, { 138, 398, 130, 30 }, "&Add Expense");
+    connectButton(expenses, control::kEditExpense, { 278, 398, 130, 30 }, "E&dit Expense");
+    connectButton(expenses, control::kRemoveExpense, { 418, 398, 130, 30 }, "Re&move Entry");
 }
 
 void MainWindow::buildBankingPage(QWidget* banking)
@@ -95,11 +97,11 @@ void MainWindow::buildBankingPage(QWidget* banking)
         { { "Bank Account", 128 }, { "Balance", 100 }, { "Debits / SO", 100 },
             { "Overdraft Limit", 100 }, { "Available Funds", 100 } },
         Selection::Multiple);
-    connectButton(banking, control::kRemoveAccount, { 418, 398, 130, 30 }, "Remove Entry");
-    connectButton(banking, control::kEditAccount, { 278, 398, 130, 30 }, "Edit Bank Account");
-    connectButton(banking, control::kAddAccount, { 148, 398, 120, 30 }, "Add Bank Account");
-    connectButton(banking, control::kDeposit, { 8, 398, 60, 30 }, "Deposit +");
-    connectButton(banking, control::kWithdraw, { 78, 398, 60, 30 }, "Withdraw -");
+    connectButton(banking, control::kDeposit, { 8, 398, 60, 30 }, "De&posit +");
+    connectButton(banking, control::kWithdraw, { 78, 398, 60, 30 }, "&Withdraw -");
+    connectButton(banking, control::kAddAccount, { 148, 398, 120, 30 }, "&Add Bank Account");
+    connectButton(banking, control::kEditAccount, { 278, 398, 130, 30 }, "E&dit Bank Account");
+    connectButton(banking, control::kRemoveAccount, { 418, 398, 130, 30 }, "Re&move Entry");
 }
 
 void MainWindow::buildCashflowPage(QWidget* cashflow)
@@ -113,8 +115,8 @@ void MainWindow::buildCashflowPage(QWidget* cashflow)
 void MainWindow::buildReportPage(QWidget* report)
 {
     reportView_ = addReportView(report, control::kReportView, { 8, 8, 540, 388 });
-    connectButton(report, control::kRefreshReport, { 418, 398, 130, 30 }, "Refresh Report");
-    connectButton(report, control::kExportReport, { 278, 398, 130, 30 }, "Export .RTF File");
+    connectButton(report, control::kExportReport, { 278, 398, 130, 30 }, "E&xport .RTF File");
+    connectButton(report, control::kRefreshReport, { 418, 398, 130, 30 }, "Refre&sh Report");
 }
 
 } // namespace cashvane

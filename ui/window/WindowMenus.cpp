@@ -28,41 +28,55 @@ struct MenuLayout {
 
 const MenuItem kRuleItem { kRule, "" };
 
-// Captions carry no '&': no item has an access letter.
+// Every menu and item has an access key, unique within its menu; the '&'
+// before it is not shown, and the key is underlined while Alt is held.
 const std::initializer_list<MenuLayout> kMenus = {
-    { "File",
-        { { menu::kNewProfile, "New Profile.." }, kRuleItem,
-            { menu::kOpenSession, "Open Session.." }, { menu::kSaveSession, "Save Session" },
-            { menu::kSaveSessionAs, "Save Session As.." }, kRuleItem, { menu::kExit, "Exit" } } },
-    { "Tools",
-        { { menu::kProfileSummary, "Profile Summary" }, { menu::kShowHistory, "Show History" },
-            kRuleItem, { menu::kRecalculate, "Recalculate" }, kRuleItem,
-            { menu::kExportReport, "Export Quick-Report to File.." }, kRuleItem,
-            { menu::kUndo, "Undo" }, { menu::kRedo, "Redo" } } },
-    { "Income",
-        { { menu::kAddIncome, "Add Income" }, { menu::kEditIncome, "Edit Income" },
-            { menu::kRemoveIncome, "Remove Income" } } },
-    { "Expenses",
-        { { menu::kAddExpense, "Add Expense" }, { menu::kEditExpense, "Edit Expense" },
-            { menu::kRemoveExpense, "Remove Expense" } } },
-    { "Banking",
-        { { menu::kAddAccount, "Add Bank Account" }, { menu::kEditAccount, "Edit Bank Account" },
-            { menu::kRemoveAccount, "Remove Bank Account" }, { menu::kDeposit, "Register Deposit" },
-            { menu::kWithdrawal, "Register Withdrawal" } } },
-    { "Reports",
-        { { menu::kAtAGlance, "At a Glance" }, { menu::kIncomePage, "Income" },
-            { menu::kExpensesPage, "Expenses" }, { menu::kBankingPage, "Banking" },
-            { menu::kCashflowPage, "Cashflow" } } },
-    { "Help",
-        { { menu::kGettingStarted, "Getting Started.." }, { menu::kUserManual, "User Manual" },
-            { menu::kAbout, "About.." }, kRuleItem, { menu::kWebsite, "Official Website" } } },
+    { "&File",
+        { { menu::kNewProfile, "&New Profile.." }, kRuleItem,
+            { menu::kOpenSession, "&Open Session.." }, { menu::kSaveSession, "&Save Session" },
+            { menu::kSaveSessionAs, "Save Session &As.." }, kRuleItem, { menu::kExit, "E&xit" } } },
+    { "&Tools",
+        { { menu::kProfileSummary, "Profile &Summary" }, { menu::kShowHistory, "Show &History" },
+            kRuleItem, { menu::kRecalculate, "&Recalculate" }, kRuleItem,
+            { menu::kExportReport, "&Export Quick-Report to File.." }, kRuleItem,
+            { menu::kUndo, "&Undo" }, { menu::kRedo, "Re&do" } } },
+    { "&Income",
+        { { menu::kAddIncome, "&Add Income" }, { menu::kEditIncome, "&Edit Income" },
+            { menu::kRemoveIncome, "&Remove Income" } } },
+    { "&Expenses",
+        { { menu::kAddExpense, "&Add Expense" }, { menu::kEditExpense, "&Edit Expense" },
+            { menu::kRemoveExpense, "&Remove Expense" } } },
+    { "&Banking",
+        { { menu::kAddAccount, "&Add Bank Account" }, { menu::kEditAccount, "&Edit Bank Account" },
+            { menu::kRemoveAccount, "&Remove Bank Account" },
+            { menu::kDeposit, "Register &Deposit" },
+            { menu::kWithdrawal, "Register &Withdrawal" } } },
+    { "&Reports",
+        { { menu::kAtAGlance, "At a &Glance" }, { menu::kIncomePage, "&Income" },
+            { menu::kExpensesPage, "&Expenses" }, { menu::kBankingPage, "&Banking" },
+            { menu::kCashflowPage, "&Cashflow" } } },
+    { "&Help",
+        { { menu::kGettingStarted, "&Getting Started.." }, { menu::kUserManual, "User &Manual" },
+            { menu::kAbout, "&About.." }, kRuleItem, { menu::kWebsite, "Official &Website" } } },
 };
 
-// Undo and Redo as desktops have them; in the report's text the editor's own
-// Undo comes first.
+// The desktop's standard keys, shown beside the items. In the report's text
+// the editor's own Undo and Redo come first.
 QList<QKeySequence> shortcutsOf(int id)
 {
     switch (id) {
+    case menu::kNewProfile:
+        return { QKeySequence(Qt::CTRL | Qt::Key_N) };
+    case menu::kOpenSession:
+        return { QKeySequence(Qt::CTRL | Qt::Key_O) };
+    case menu::kSaveSession:
+        return { QKeySequence(Qt::CTRL | Qt::Key_S) };
+    case menu::kSaveSessionAs:
+        return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) };
+    case menu::kExit:
+        return { QKeySequence(Qt::CTRL | Qt::Key_Q) };
+    case menu::kUserManual:
+        return { QKeySequence(Qt::Key_F1) };
     case menu::kUndo:
         return { QKeySequence(Qt::CTRL | Qt::Key_Z) };
     case menu::kRedo:

@@ -42,7 +42,7 @@ protected:
         const int number = static_cast<int>(which);
         ASSERT_NE(dialog, nullptr) << "window " << number << " is not open";
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == caption) {
+            if (test::withoutAccessKey(button->text()) == caption) {
                 button->click();
                 return;
             }

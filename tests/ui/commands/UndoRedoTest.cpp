@@ -26,7 +26,7 @@ struct Person {
         ASSERT_NE(dialog, nullptr);
         setText(*dialog, field, text);
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == "Submit")
+            if (withoutAccessKey(button->text()) == "Submit")
                 button->click();
         }
     }
@@ -48,7 +48,8 @@ protected:
 
     QString menuText(int id)
     {
-        return program_->window().findChild<QAction*>(QString("menu-%1").arg(id))->text();
+        return withoutAccessKey(
+            program_->window().findChild<QAction*>(QString("menu-%1").arg(id))->text());
     }
     bool menuEnabled(int id)
     {

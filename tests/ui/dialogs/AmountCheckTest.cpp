@@ -85,7 +85,7 @@ TEST_P(AmountCheck, SubmitStoresAWholeAmountAndAsksAboutAnyOther)
     const Profile before = program_->profile();
     prompts_.answer(Answer::Ok);
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->text() == "Submit")
+        if (withoutAccessKey(button->text()) == "Submit")
             button->click();
     }
 

@@ -33,6 +33,17 @@ QWidget* control(const QWidget& window, int id)
     return found;
 }
 
+QString withoutAccessKey(const QString& caption)
+{
+    QString shown;
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == u'&' && k + 1 < caption.size())
+            ++k;
+        shown += caption[k];
+    }
+    return shown;
+}
+
 QString shownText(const QWidget& window, int id)
 {
     QWidget* widget = control(window, id);
@@ -45,7 +56,7 @@ QString shownText(const QWidget& window, int id)
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return list->currentText();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
+        return withoutAccessKey(button->text());
     return QStringLiteral("<none>");
 }
 

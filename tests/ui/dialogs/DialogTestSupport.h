@@ -23,6 +23,9 @@ constexpr int expenseControl(control::entry::Place place)
 
 QWidget* control(const QWidget& window, int id);
 
+// A caption as it is shown: without the '&' that marks its access key.
+QString withoutAccessKey(const QString& caption);
+
 // What the control shows: a caption, a field's text, a list's selected item.
 QString shownText(const QWidget& window, int id);
 

@@ -1,4 +1,5 @@
 #include "tests/ui/ProgramFixture.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
 
 #include "model/Choices.h"
 #include "ui/controls/ControlIds.h"
@@ -49,7 +50,8 @@ Fit checkBoxFit(const QCheckBox& box)
     option.initFrom(&box);
     option.text = box.text();
     const QRect room = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
-    return { box.objectName(), box.text(), advance(box, box.text()), room.width() };
+    const QString shown = withoutAccessKey(box.text());
+    return { box.objectName(), shown, advance(box, shown), room.width() };
 }
 
 Fit buttonFit(const QPushButton& button)
@@ -61,7 +63,8 @@ Fit buttonFit(const QPushButton& button)
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QRect room
         = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return { button.objectName(), button.text(), advance(button, button.text()), room.width() };
+    const QString shown = withoutAccessKey(button.text());
+    return { button.objectName(), shown, advance(button, shown), room.width() };
 }
 
 // The caption sits inside the frame's top edge, after the style's indent.

@@ -1,4 +1,5 @@
 #include "tests/ui/ProgramFixture.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
 
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -169,7 +171,7 @@ QString captionOf(const QWidget* widget)
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     if (const auto* button = qobject_cast<const QPushButton*>(widget))
-        return button->text();
+        return withoutAccessKey(button->text());
     return {};
 }
 
@@ -263,7 +265,7 @@ TEST_F(WindowLayoutTest, MenusHoldEveryItemWithItsIdInOrder)
     for (std::size_t m = 0; m < std::size(kMenus); ++m) {
         const QMenu* menu = menus[qsizetype(m)]->menu();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menus[qsizetype(m)]->text(), kMenus[m].title);
+        EXPECT_EQ(withoutAccessKey(menus[qsizetype(m)]->text()), kMenus[m].title);
         QStringList items;
         for (const QAction* action : menu->actions()) {
             // Undo and Redo, added at the end of Tools, have their own test.
@@ -271,11 +273,72 @@ TEST_F(WindowLayoutTest, MenusHoldEveryItemWithItsIdInOrder)
                 || action->objectName() == QString("menu-%1").arg(menu::kRedo);
             EXPECT_TRUE(action->isEnabled() || added);
             EXPECT_FALSE(action->isCheckable());
-            EXPECT_TRUE(action->shortcut().isEmpty() || added);
-            items << (action->isSeparator() ? QString("-")
-                                            : action->objectName().mid(5) + " " + action->text());
+            items << (action->isSeparator()
+                    ? QString("-")
+                    : action->objectName().mid(5) + " " + withoutAccessKey(action->text()));
         }
         EXPECT_EQ(items, kMenus[m].items) << kMenus[m].title.toStdString();
+    }
+}
+
+// The access key of a caption: the letter after its '&'; none without one.
+QChar accessKey(const QString& caption)
+{
+    const qsizetype amp = caption.indexOf(u'&');
+    return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toUpper() : QChar();
+}
+
+TEST_F(WindowLayoutTest, EveryMenuAndItemHasItsOwnAccessKey)
+{
+    QSet<QChar> titles;
+    for (const QAction* title : window().menuBar()->actions()) {
+        const QChar key = accessKey(title->text());
+        EXPECT_FALSE(key.isNull()) << title->text().toStdString();
+        EXPECT_FALSE(titles.contains(key)) << title->text().toStdString();
+        titles.insert(key);
+        QSet<QChar> items;
+        for (const QAction* item : title->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QChar itemKey = accessKey(item->text());
+            EXPECT_FALSE(itemKey.isNull()) << item->text().toStdString();
+            EXPECT_FALSE(items.contains(itemKey)) << item->text().toStdString();
+            items.insert(itemKey);
+        }
+    }
+}
+
+// The keys the window answers to at once are the menus' and those of the
+// buttons on screen: the History page's beside any page of the finance panel.
+TEST_F(WindowLayoutTest, EveryButtonHasAnAccessKeyNoOtherOnScreenShares)
+{
+    QSet<QChar> always;
+    for (const QAction* title : window().menuBar()->actions())
+        always.insert(accessKey(title->text()));
+    for (const QPushButton* button : control(control::kAccountPanel)->findChildren<QPushButton*>())
+        always.insert(accessKey(button->text()));
+    const auto* finance = qobject_cast<QTabWidget*>(control(control::kFinancePanel));
+    for (int page = 0; page < finance->count(); ++page) {
+        QSet<QChar> keys = always;
+        for (const QPushButton* button : finance->widget(page)->findChildren<QPushButton*>()) {
+            const QChar key = accessKey(button->text());
+            EXPECT_FALSE(key.isNull()) << button->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << button->text().toStdString() << " on page " << page;
+            keys.insert(key);
+        }
+    }
+}
+
+TEST_F(WindowLayoutTest, TheFileAndHelpItemsHaveTheDesktopsStandardKeys)
+{
+    const std::pair<int, const char*> expected[]
+        = { { menu::kNewProfile, "Ctrl+N" }, { menu::kOpenSession, "Ctrl+O" },
+              { menu::kSaveSession, "Ctrl+S" }, { menu::kSaveSessionAs, "Ctrl+Shift+S" },
+              { menu::kExit, "Ctrl+Q" }, { menu::kUserManual, "F1" } };
+    for (const auto& [id, keys] : expected) {
+        const auto* item = window().findChild<QAction*>(QString("menu-%1").arg(id));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(keys))) << id;
     }
 }
 
@@ -320,10 +383,11 @@ TEST_F(WindowLayoutTest, PicturesShowTheBannerAndTheChartCanvasUntilTheFirstPass
     EXPECT_GT(qGray(chart.pixel(150, 2)), qGray(chart.pixel(150, 217)));
 }
 
-TEST_F(WindowLayoutTest, KeyboardFocusMovesInCreationOrder)
+// Down each page and, along a row, from left to right.
+TEST_F(WindowLayoutTest, KeyboardFocusMovesDownEachPageFromLeftToRight)
 {
     const int creationOrder[] = { 0, 1, 5, 2, 23, 24, 25, 28, 29, 3, 9, 10, 11, 12, 13, 8, 14, 15,
-        16, 7, 17, 18, 19, 6, 20, 21, 22, 26, 27, 4, 99, 100, 101 };
+        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100 };
     QStringList chain;
     for (QWidget* w = window().nextInFocusChain(); w != &window(); w = w->nextInFocusChain()) {
         if (w->objectName().startsWith("control-") && w->focusPolicy() != Qt::NoFocus)

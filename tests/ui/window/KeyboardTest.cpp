@@ -1,0 +1,186 @@
+#include "tests/ui/ProgramFixture.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/KeyboardFocusFrame.h"
+
+#include "tests/support/CaseName.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <vector>
+
+namespace cashvane::test {
+namespace {
+
+// Moving through a window with Tab alone, as someone without a mouse does.
+class Keyboard : public ProgramFixture {
+protected:
+    Keyboard()
+    {
+        loadSample();
+        program_->window().show();
+        QApplication::setActiveWindow(&program_->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&program_->window()));
+    }
+
+    // Presses Tab until the focus comes back to where it started, and lists
+    // where it went. The report keeps Tab for its text: Ctrl+Tab leaves it.
+    static std::vector<QWidget*> tabRound(QWidget* start)
+    {
+        start->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited;
+        for (int press = 0; press < 60; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            visited.push_back(focused);
+            const bool text = qobject_cast<QTextEdit*>(focused) != nullptr;
+            QTest::keyClick(focused, Qt::Key_Tab, text ? Qt::ControlModifier : Qt::NoModifier);
+            if (QApplication::focusWidget() == start)
+                break;
+        }
+        return visited;
+    }
+
+    static bool reached(const std::vector<QWidget*>& visited, const QWidget* widget)
+    {
+        return std::find(visited.begin(), visited.end(), widget) != visited.end();
+    }
+};
+
+struct PageCase {
+    const char* name;
+    int page;
+    int start; // the control the round starts from
+};
+
+const PageCase kPages[] = {
+    { "AtAGlance", page::kAtAGlance, control::kExpenseTotalsList },
+    { "Income", page::kIncome, control::kIncomeList },
+    { "Expenses", page::kExpenses, control::kExpenseList },
+    { "Banking", page::kBanking, control::kBankingList },
+    { "Cashflow", page::kCashflow, control::kProjectionList },
+    { "QuickReport", page::kQuickReport, control::kExportReport },
+};
+
+class TabThroughPage : public Keyboard, public testing::WithParamInterface<PageCase> { };
+
+TEST_P(TabThroughPage, ReachesEveryButtonAndLeavesEveryList)
+{
+    MainWindow& window = program_->window();
+    window.showFinancePage(GetParam().page);
+    window.showAccountPage(page::kHistory);
+    QWidget* start = window.control(GetParam().start);
+    QWidget* page = window.control<QTabWidget>(control::kFinancePanel)->widget(GetParam().page);
+    QWidget* history = window.control<QTabWidget>(control::kAccountPanel)->widget(page::kHistory);
+
+    const std::vector<QWidget*> visited = tabRound(start);
+    EXPECT_EQ(QApplication::focusWidget(), start) << "Tab goes round the window and back";
+    for (QWidget* scope : { page, history }) {
+        for (const QPushButton* button : scope->findChildren<QPushButton*>())
+            EXPECT_TRUE(reached(visited, button)) << button->objectName().toStdString();
+        for (QWidget* view : scope->findChildren<QAbstractScrollArea*>()) {
+            if (view->objectName().startsWith("control-")) {
+                EXPECT_TRUE(reached(visited, view)) << view->objectName().toStdString();
+            }
+        }
+    }
+    // Each press moved the focus on: no list or editor kept it.
+    for (std::size_t k = 1; k < visited.size(); ++k)
+        EXPECT_NE(visited[k], visited[k - 1]) << visited[k]->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabThroughPage, testing::ValuesIn(kPages), CaseName());
+
+TEST_F(Keyboard, TheReportKeepsTabForItsTextAndCtrlTabLeavesIt)
+{
+    program_->window().showFinancePage(page::kQuickReport);
+    auto* report = program_->window().control<QTextEdit>(control::kReportView);
+    report->setFocus(Qt::TabFocusReason);
+    const QString before = report->toPlainText();
+    QTest::keyClick(report, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), report);
+    EXPECT_EQ(report->toPlainText().size(), before.size() + 1);
+
+    QTest::keyClick(report, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(QApplication::focusWidget(), report);
+    EXPECT_EQ(program_->window().financePage(), page::kQuickReport) << "the page stays";
+    report->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(report, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), report);
+    EXPECT_EQ(program_->window().financePage(), page::kQuickReport);
+}
+
+struct WindowCase {
+    const char* name;
+    int menu;
+    EntryWindow window;
+};
+
+const WindowCase kWindows[] = {
+    { "Income", menu::kAddIncome, EntryWindow::Incomes },
+    { "Expense", menu::kAddExpense, EntryWindow::Expenses },
+    { "Account", menu::kAddAccount, EntryWindow::Accounts },
+    { "Deposit", menu::kDeposit, EntryWindow::Transactions },
+};
+
+class TabThroughEntryWindow : public Keyboard, public testing::WithParamInterface<WindowCase> { };
+
+TEST_P(TabThroughEntryWindow, ReachesEveryControlAndEachHasItsOwnAccessKey)
+{
+    program_->menuCommand(GetParam().menu);
+    QDialog* window = program_->commands().dialogs().window(GetParam().window);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* first = window->nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+
+    const std::vector<QWidget*> visited = tabRound(first);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QSet<QChar> keys;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().startsWith("control-")
+            && (control->focusPolicy() & Qt::TabFocus)) {
+            EXPECT_TRUE(reached(visited, control)) << control->objectName().toStdString();
+        }
+        if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+            const QString caption = button->text();
+            const qsizetype amp = caption.indexOf(u'&');
+            ASSERT_GE(amp, 0) << caption.toStdString() << " has no access key";
+            const QChar key = caption[amp + 1].toUpper();
+            EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+            keys.insert(key);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TabThroughEntryWindow, testing::ValuesIn(kWindows), CaseName());
+
+// The frame shows where the keyboard put the focus, and only then.
+TEST_F(Keyboard, TheFocusFrameFollowsTheKeyboardAndNotTheMouse)
+{
+    MainWindow& window = program_->window();
+    window.showFinancePage(page::kIncome);
+    auto* list = window.control<QAbstractItemView>(control::kIncomeList);
+    auto* add = window.control<QPushButton>(control::kAddIncome);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), add);
+    EXPECT_EQ(KeyboardFocusFrame::framed(), add);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(KeyboardFocusFrame::framed(), nullptr);
+}
+
+} // namespace
+} // namespace cashvane::test
