@@ -7,6 +7,7 @@
 #include "ui/controls/Controls.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,20 +22,29 @@ BankAccountDialog::BankAccountDialog(DialogMode mode, int record, const Profile&
                                 : QStringLiteral("Edit Bank Account"));
 
     addGroupBox(this, account::kDescriptionBox, { 0, 0, 430, 110 }, "Account Description");
-    addFieldLabel(*this, account::kNameLabel, { 10, 20, 80, 20 }, "Account Name");
+    QLabel* nameLabel
+        = addFieldLabel(*this, account::kNameLabel, { 10, 20, 80, 20 }, "Account Name");
     accountName_ = addTextField(this, account::kName, { 100, 20, 320, 20 }, "");
-    addFieldLabel(*this, account::kTypeLabel, { 10, 50, 80, 20 }, "Account Type");
+    nameLabel->setBuddy(accountName_);
+    QLabel* typeLabel
+        = addFieldLabel(*this, account::kTypeLabel, { 10, 50, 80, 20 }, "Account Type");
     accountType_ = addChoiceList(this, account::kType, { 100, 50, 320, 20 });
     accountType_->addItems(accountTypes());
     accountType_->setCurrentIndex(kDefaultAccountType);
-    addFieldLabel(*this, account::kBankLabel, { 10, 80, 80, 20 }, "Bank Name");
+    typeLabel->setBuddy(accountType_);
+    QLabel* bankLabel = addFieldLabel(*this, account::kBankLabel, { 10, 80, 80, 20 }, "Bank Name");
     bankName_ = addTextField(this, account::kBank, { 100, 80, 320, 20 }, "");
+    bankLabel->setBuddy(bankName_);
 
     addGroupBox(this, account::kDetailBox, { 0, 110, 430, 80 }, "Account Detail");
-    addFieldLabel(*this, account::kBalanceLabel, { 10, 130, 80, 20 }, "Current Balance");
+    QLabel* balanceLabel
+        = addFieldLabel(*this, account::kBalanceLabel, { 10, 130, 80, 20 }, "Current Balance");
     balance_ = addTextField(this, account::kBalance, { 100, 130, 320, 20 }, "00.00");
-    addFieldLabel(*this, account::kOverdraftLabel, { 10, 160, 80, 20 }, "Overdraft Limit");
+    balanceLabel->setBuddy(balance_);
+    QLabel* overdraftLabel
+        = addFieldLabel(*this, account::kOverdraftLabel, { 10, 160, 80, 20 }, "Overdraft Limit");
     overdraftLimit_ = addTextField(this, account::kOverdraft, { 100, 160, 320, 20 }, "00.00");
+    overdraftLabel->setBuddy(overdraftLimit_);
     QPushButton* submit = addSubmitButton(*this, account::kSubmit, { 340, 200, 90, 20 });
     addCancelButton(*this, account::kCancel, { 240, 200, 90, 20 });
     connect(submit, &QPushButton::clicked, this, [this] {

@@ -107,6 +107,26 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     connect(submit, &QPushButton::clicked, this, [this] {
         emit submitted({ kind_, this->mode(), this->record(), entry() });
     });
+    nameFields();
+}
+
+// What a screen reader says of each field: its caption's words, and which
+// part of a date each of three lists holds.
+void EntryDialog::nameFields()
+{
+    category_->setAccessibleName(kind_ == ListKind::Incomes
+            ? QStringLiteral("Income Source")
+            : QStringLiteral("Expense Description"));
+    customTitle_->setAccessibleName(QStringLiteral("Custom name"));
+    frequency_->setAccessibleName(QStringLiteral("Frequency"));
+    startDay_->setAccessibleName(QStringLiteral("Start Date: day"));
+    startMonth_->setAccessibleName(QStringLiteral("Start Date: month"));
+    startYear_->setAccessibleName(QStringLiteral("Start Date: year"));
+    endDay_->setAccessibleName(QStringLiteral("End Date: day"));
+    endMonth_->setAccessibleName(QStringLiteral("End Date: month"));
+    endYear_->setAccessibleName(QStringLiteral("End Date: year"));
+    account_->setAccessibleName(QStringLiteral("Bank Account"));
+    amount_->setAccessibleName(QStringLiteral("Amount"));
 }
 
 void EntryDialog::fill(const RecurringEntry& entry)

@@ -41,6 +41,7 @@ signals:
 
 private:
     void createControls(const Profile& profile, CalendarDate today);
+    void nameFields();
     void fill(const RecurringEntry& entry);
 
     ListKind kind_;

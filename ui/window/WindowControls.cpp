@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 namespace cashvane {
 
@@ -49,12 +51,14 @@ void MainWindow::buildOverviewPage(QWidget* overview)
         overview, control::kProfileNameLabel, { 8, 8, 170, 20 }, kNoProfile, Qt::AlignCenter);
     addLabel(overview, control::kDateLabel, { 8, 38, 170, 20 }, dateText_, Qt::AlignCenter);
     summaryTree_ = addTree(overview, control::kSummaryTree, { 8, 68, 170, 420 });
+    summaryTree_->setAccessibleName(QStringLiteral("Summary"));
 }
 
 void MainWindow::buildHistoryPage(QWidget* history)
 {
     historyList_ = addList(history, control::kHistoryList, { 8, 8, 170, 450 },
         { { "Date", 58 }, { "Action", 120 } }, Selection::Single);
+    historyList_->setAccessibleName(QStringLiteral("History"));
     connectButton(history, control::kClearHistory, { 98, 458, 80, 30 }, "&Clear History");
 }
 
@@ -66,17 +70,20 @@ void MainWindow::buildGlancePage(QWidget* glance)
     addFrame(glance, control::kTotalExpensesBox, { 8, 8, 540, 240 }, "Total Expenses");
     expenseTotalsList_ = addList(glance, control::kExpenseTotalsList, { 18, 28, 210, 210 },
         { { "Period", 100 }, { "Amount", 100 } }, Selection::Single);
+    expenseTotalsList_->setAccessibleName(QStringLiteral("Total Expenses"));
     addFrame(glance, control::kOutlookBox, { 8, 258, 540, 170 }, "Financial Outlook");
     outlookList_ = addList(glance, control::kOutlookList, { 18, 278, 520, 140 },
         { { "Week Ending", 100 }, { "Income", 100 }, { "Expenses", 100 }, { "Balance", 100 },
             { "Accum' Balance", 100 } },
         Selection::Multiple);
+    outlookList_->setAccessibleName(QStringLiteral("Financial Outlook"));
 }
 
 void MainWindow::buildIncomePage(QWidget* income)
 {
     incomeList_ = addList(
         income, control::kIncomeList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
+    incomeList_->setAccessibleName(QStringLiteral("Income"));
     connectButton(income, control::kAddIncome, { 138, 398, 130, 30 }, "&Add Income Source");
     connectButton(income, control::kEditIncome, { 278, 398, 130, 30 }, "E&dit Income Source");
     connectButton(income, control::kRemoveIncome, { 418, 398, 130, 30 }, "Re&move Entry");
@@ -86,6 +93,7 @@ void MainWindow::buildExpensesPage(QWidget* expenses)
 {
     expenseList_ = addList(
         expenses, control::kExpenseList, { 8, 8, 540, 380 }, entryColumns(), Selection::Multiple);
+    expenseList_->setAccessibleName(QStringLiteral("Expenses"));
     connectButton(expenses, control::kAddExpense, { 138, 398, 130, 30 }, "&Add Expense");
     connectButton(expenses, control::kEditExpense, { 278, 398, 130, 30 }, "E&dit Expense");
     connectButton(expenses, control::kRemoveExpense, { 418, 398, 130, 30 }, "Re&move Entry");
@@ -97,6 +105,7 @@ void MainWindow::buildBankingPage(QWidget* banking)
         { { "Bank Account", 128 }, { "Balance", 100 }, { "Debits / SO", 100 },
             { "Overdraft Limit", 100 }, { "Available Funds", 100 } },
         Selection::Multiple);
+    bankingList_->setAccessibleName(QStringLiteral("Banking"));
     connectButton(banking, control::kDeposit, { 8, 398, 60, 30 }, "De&posit +");
     connectButton(banking, control::kWithdraw, { 78, 398, 60, 30 }, "&Withdraw -");
     connectButton(banking, control::kAddAccount, { 148, 398, 120, 30 }, "&Add Bank Account");
@@ -110,11 +119,13 @@ void MainWindow::buildCashflowPage(QWidget* cashflow)
         { { "Week #", 56 }, { "Week Ending", 92 }, { "Income", 92 }, { "Expenditure", 92 },
             { "Balance", 92 }, { "Accum' Balance", 100 } },
         Selection::Multiple);
+    projectionList_->setAccessibleName(QStringLiteral("Cashflow Projection"));
 }
 
 void MainWindow::buildReportPage(QWidget* report)
 {
     reportView_ = addReportView(report, control::kReportView, { 8, 8, 540, 388 });
+    reportView_->setAccessibleName(QStringLiteral("Quick Report"));
     connectButton(report, control::kExportReport, { 278, 398, 130, 30 }, "E&xport .RTF File");
     connectButton(report, control::kRefreshReport, { 418, 398, 130, 30 }, "Refre&sh Report");
 }
