@@ -1,9 +1,12 @@
-// cashvane_screenshot OUT.png [DIALOG.png]: the main window with the sample
-// profile open, as docs/screenshot.png shows it, and if asked the Edit
-// Expense window of its first expense. Built on request:
+// cashvane_screenshot OUT.png [DIALOG.png [DARK.png]]: the main window with
+// the sample profile open, as docs/screenshot.png shows it; if asked, the
+// Edit Expense window of its first expense, and the main window again in a
+// dark theme. Built on request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
+//       docs/expense-window.png docs/screenshot-dark.png
 #include "engine/ProgramFace.h"
+#include "tests/support/DarkPalette.h"
 #include "ui/Program.h"
 #include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
@@ -16,11 +19,46 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The program as it starts with the sample as the last session, at a fixed
+// time and with fixed colours.
+std::unique_ptr<cashvane::Program> sampleProgram(
+    const QTemporaryDir& home, cashvane::Prompts& prompts)
+{
+    const cashvane::ProgramFolders folders
+        = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());
+    if (!cashvane::recordLastSession(folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
+        return nullptr;
+    const cashvane::CalendarTime shown = cashvane::calendarTime(2026, 12, 11, 10, 0, 0);
+    auto program = std::make_unique<cashvane::Program>(
+        folders, prompts, cashvane::realDesktop(), shown, [shown] { return shown; },
+        std::make_unique<cashvane::SeededRandom>(1));
+    program->startUp();
+    QApplication::processEvents();
+    return program;
+}
+
+bool saveEditExpenseWindow(cashvane::Program& program, const QString& path)
+{
+    program.window().control<QTableWidget>(cashvane::control::kExpenseList)->selectRow(0);
+    program.menuCommand(cashvane::menu::kEditExpense);
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("window-2"))
+            return window->grab().save(path);
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png]]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -30,30 +68,17 @@ int main(int argc, char* argv[])
     cashvane::loadProgramFace();
     cashvane::installProgramStyle(application);
 
-    const cashvane::ProgramFolders folders
-        = cashvane::programFolders(QStringLiteral(CASHVANE_BUILD_DIR), home.path(), home.path());
-    // The sample as the last session, so the program opens it at once.
-    if (!cashvane::recordLastSession(folders.homeDir, folders.programDir + "samples/Sam_Reyes.cfp"))
-        return 1;
-
     cashvane::QtPrompts prompts;
-    const cashvane::CalendarTime shown = cashvane::calendarTime(2026, 12, 11, 10, 0, 0);
-    cashvane::Program program(
-        folders, prompts, cashvane::realDesktop(), shown, [shown] { return shown; },
-        std::make_unique<cashvane::SeededRandom>(1));
-    program.startUp();
-    QApplication::processEvents();
-    if (!program.window().grab().save(QString::fromLocal8Bit(argv[1])))
+    std::unique_ptr<cashvane::Program> program = sampleProgram(home, prompts);
+    if (!program || !program->window().grab().save(QString::fromLocal8Bit(argv[1])))
         return 1;
-    if (argc == 2)
+    if (argc >= 3 && !saveEditExpenseWindow(*program, QString::fromLocal8Bit(argv[2])))
+        return 1;
+    if (argc < 4)
         return 0;
-    program.window().control<QTableWidget>(cashvane::control::kExpenseList)->selectRow(0);
-    program.menuCommand(cashvane::menu::kEditExpense);
-    QApplication::processEvents();
-    QWidget* dialog = QApplication::activeWindow();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QStringLiteral("window-2"))
-            dialog = window;
-    }
-    return dialog && dialog->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    program.reset();
+    QApplication::setPalette(cashvane::test::darkPalette());
+    QTemporaryDir darkHome;
+    program = sampleProgram(darkHome, prompts);
+    return program && program->window().grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

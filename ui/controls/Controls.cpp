@@ -175,6 +175,14 @@ QPushButton* addButton(QWidget* parent, int id, QRect geometry, const QString& c
 QTextEdit* addReportView(QWidget* parent, int id, QRect geometry)
 {
     auto* view = place(new ReportEdit(parent), id, geometry);
+    // A page of paper, as word processors show one in any theme: the
+    // template's colours are chosen for white.
+    QPalette page = view->palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        page.setColor(group, QPalette::Base, Qt::white);
+        page.setColor(group, QPalette::Text, Qt::black);
+    }
+    view->setPalette(page);
     view->setLineWrapMode(QTextEdit::NoWrap);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -65,7 +65,8 @@ int selectedRecord(const QTableWidget& list);
 
 QPushButton* addButton(QWidget* parent, int id, QRect geometry, const QString& caption);
 
-// The quick report: editable rich text that scrolls both ways.
+// The quick report: editable rich text that scrolls both ways, on a white
+// page in any palette.
 QTextEdit* addReportView(QWidget* parent, int id, QRect geometry);
 
 QLineEdit* addTextField(QWidget* parent, int id, QRect geometry, const QString& text);

@@ -197,6 +197,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+// The desktop changed its palette: colours chosen for the old one are shown
+// afresh.
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || !figures_)
+        return;
+    for (Page& page : pages_)
+        page.fresh = false;
+    prepareCurrentPages();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == chartView_ && event->type() == QEvent::Paint && chartView_->pixmap().isNull())

@@ -4,6 +4,8 @@
 // computes a figure.
 #include "MainWindow.h"
 
+#include "ui/controls/ColourContrast.h"
+
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"
 
@@ -38,7 +40,8 @@ void fillList(QTableWidget* list, const std::vector<ListRow>& rows)
     }
 }
 
-// The whole row takes the week's colour, the cells the row does not fill too.
+// The whole row takes the week's colour, the cells the row does not fill too,
+// and a text colour that reads on it whatever the desktop's palette.
 void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
 {
     list->setRowCount(0);
@@ -48,18 +51,21 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* item = cell(c < row.cells.size() ? row.cells[c] : QString());
             item->setBackground(row.background);
+            item->setForeground(textColourOn(row.background));
             list->setItem(r, c, item);
         }
     }
 }
 
-// An item of depth d + 1 belongs to the last item of depth d before it; one
-// with no such item above it goes to the top level rather than be lost. The
-// items are put together first and handed to the tree in one go, which
-// spares the tree a layout per item.
+// A coloured item keeps its colour's meaning on the palette's background, in
+// a shade that reads on it. An item of depth d + 1 belongs to the last item
+// of depth d before it; one with no such item above it goes to the top level
+// rather than be lost. The items are put together first and handed to the
+// tree in one go, which spares the tree a layout per item.
 void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
 {
     tree->clear();
+    const QColor background = tree->palette().color(QPalette::Base);
     QList<QTreeWidgetItem*> topLevel;
     std::array<QTreeWidgetItem*, 8> lastAtDepth {};
     for (const TreeItem& item : items) {
@@ -71,7 +77,7 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
             topLevel.append(node);
         node->setText(0, item.text);
         if (item.colour)
-            node->setForeground(0, *item.colour);
+            node->setForeground(0, readableShade(*item.colour, background));
         lastAtDepth[depth] = node;
         std::fill(lastAtDepth.begin() + static_cast<std::ptrdiff_t>(depth) + 1, lastAtDepth.end(),
             nullptr);
