@@ -57,8 +57,9 @@ int main(int argc, char* argv[])
     cashvane::Program program(
         { QStringLiteral(CASHVANE_BUILD_DIR "/"), home,
             home + QStringLiteral(".local/share/cashvane/") },
-        prompts, cashvane::Desktop { [](const QUrl&) {} }, kNow, [kNow] { return kNow; },
-        std::make_unique<cashvane::SeededRandom>(1), std::chrono::milliseconds(0));
+        prompts, cashvane::Desktop { [](const QUrl&) { return false; } }, kNow,
+        [kNow] { return kNow; }, std::make_unique<cashvane::SeededRandom>(1),
+        std::chrono::milliseconds(0));
     program.openFile(QString::fromLocal8Bit(argv[2]));
     program.recalculate();
     report("ready");

@@ -57,7 +57,10 @@ private:
 void ProgramFixture::makeProgram()
 {
     program_.reset();
-    Desktop desktop { [this](const QUrl& url) { opened_.push_back(url); } };
+    Desktop desktop { [this](const QUrl& url) {
+        opened_.push_back(url);
+        return desktopShowsPages_;
+    } };
     program_ = std::make_unique<Program>(
         folders_, prompts_, std::move(desktop), testStartTime(), [] { return testStartTime(); },
         std::make_unique<SeededRandom>(7), std::chrono::milliseconds(0));

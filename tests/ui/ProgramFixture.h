@@ -45,6 +45,7 @@ protected:
     ProgramFolders folders_;
     ScriptedPrompts prompts_;
     std::vector<QUrl> opened_;
+    bool desktopShowsPages_ = true;
     std::vector<int> paintedPages_;
     std::unique_ptr<Program> program_;
 };

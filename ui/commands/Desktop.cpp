@@ -6,7 +6,7 @@ namespace cashvane {
 
 Desktop realDesktop()
 {
-    return { [](const QUrl& url) { QDesktopServices::openUrl(url); } };
+    return { [](const QUrl& url) { return QDesktopServices::openUrl(url); } };
 }
 
 } // namespace cashvane

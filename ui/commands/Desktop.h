@@ -8,8 +8,9 @@
 namespace cashvane {
 
 struct Desktop {
-    // Opens a help page or web address with the desktop's default application.
-    std::function<void(const QUrl&)> openUrl;
+    // Opens a help page or web address with the desktop's default
+    // application; false when no application could show it.
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 Desktop realDesktop();

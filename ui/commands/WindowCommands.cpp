@@ -217,12 +217,26 @@ void WindowCommands::showAbout()
 
 void WindowCommands::openWebsite()
 {
-    desktop_.openUrl(QUrl(kWebsite));
+    openPage(QUrl(kWebsite));
 }
 
 void WindowCommands::openProgramFile(const QString& relativePath)
 {
-    desktop_.openUrl(QUrl::fromLocalFile(folders_.programDir + relativePath));
+    openPage(QUrl::fromLocalFile(folders_.programDir + relativePath));
+}
+
+// With no browser, the desktop shows nothing: the page's place is said, for
+// the user to open it another way.
+void WindowCommands::openPage(const QUrl& page)
+{
+    if (desktop_.openUrl(page))
+        return;
+    const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+    prompts_.message(Tone::Error, QStringLiteral("Error"),
+        QStringLiteral("No program on this computer could show the page. You can open it "
+                       "yourself:\n%1")
+            .arg(where),
+        Buttons::Ok);
 }
 
 // Does what a file command left for the window to do.

@@ -95,6 +95,7 @@ private:
     void finish(NextStep step);
     void quit();
     void openProgramFile(const QString& relativePath);
+    void openPage(const QUrl& page);
 
     Profile& profile_;
     Prompts& prompts_;

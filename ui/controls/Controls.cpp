@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "WholeTextTips.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -125,6 +127,7 @@ QTreeWidget* addTree(QWidget* parent, int id, QRect geometry)
     tree->setHeaderHidden(true);
     // Tab leaves the tree; the arrow keys move within it.
     tree->setTabKeyNavigation(false);
+    showWholeTextsOnHover(*tree);
     tree->setRootIsDecorated(true);
     tree->setColumnCount(1);
     return tree;
@@ -151,6 +154,7 @@ QTableWidget* addList(QWidget* parent, int id, QRect geometry, const std::vector
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the list for the next control; the arrow keys choose rows.
     list->setTabKeyNavigation(false);
+    showWholeTextsOnHover(*list);
     list->setWordWrap(false);
     list->setShowGrid(true);
     hideSelectionWithoutFocus(list);

@@ -5,6 +5,7 @@
 #include "model/Money.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
+#include "ui/controls/WholeTextTips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,7 @@ void EntryDialog::createControls(const Profile& profile, CalendarDate today)
     category_->setCurrentIndex(0);
     useCustom_ = addCheckBox(this, first + kUseCustom, { 10, 50, 60, 20 }, "C&ustom");
     customTitle_ = addTextField(this, first + kCustomTitle, { 80, 50, 290, 20 }, "");
+    tipWhenCutOff(*customTitle_);
 
     addGroupBox(this, first + kRecurrenceBox, { 0, 80, 380, 140 }, "Recurrence");
     addFieldLabel(*this, first + kFrequencyLabel, { 10, 100, 80, 20 }, "Frequency");

@@ -4,6 +4,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
+#include "ui/controls/WholeTextTips.h"
 
 #include "engine/chart/PieChart.h"
 
@@ -149,6 +150,7 @@ void MainWindow::showAccountPage(int page)
 void MainWindow::setProfileName(const QString& name)
 {
     profileNameLabel_->setText(name);
+    tipWhenCutOff(*profileNameLabel_);
 }
 
 QTableWidget* MainWindow::listOf(ListKind list) const

@@ -89,7 +89,7 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeItem>& items)
 
 void MainWindow::fillOverview(const RecalculationResult& result)
 {
-    profileNameLabel_->setText(result.profileNameLabel);
+    setProfileName(result.profileNameLabel);
     fillTree(summaryTree_, result.summaryTree);
 }
 

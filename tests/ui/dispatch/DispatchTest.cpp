@@ -160,6 +160,20 @@ TEST_F(DispatchTest, HelpPagesAndWebsiteGoToTheDesktop)
     EXPECT_TRUE(QFile::exists(opened_[1].toLocalFile()));
 }
 
+// With no browser, the page's place is said, for the user to open it.
+TEST_F(DispatchTest, AHelpPageNoProgramCanShowIsNamedInAMessage)
+{
+    desktopShowsPages_ = false;
+    prompts_.answer(Answer::Ok).answer(Answer::Ok);
+    program_->menuCommand(menu::kUserManual);
+    program_->menuCommand(menu::kWebsite);
+
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[0].title, "Error");
+    EXPECT_TRUE(prompts_.shown[0].text.endsWith(folders_.programDir + "help/manual.html"));
+    EXPECT_TRUE(prompts_.shown[1].text.endsWith(opened_[1].toString()));
+}
+
 TEST_F(DispatchTest, AboutNamesTheProgramAndItsVersion)
 {
     prompts_.answer(Answer::Ok);
