@@ -3,6 +3,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/KeyboardFocusFrame.h"
+#include "ui/controls/ProgramStyle.h"
 
 #include "tests/support/CaseName.h"
 
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -180,6 +182,40 @@ TEST_F(Keyboard, TheFocusFrameFollowsTheKeyboardAndNotTheMouse)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(KeyboardFocusFrame::framed(), nullptr);
+}
+
+// Every widget style Qt 6 has in Debian shows the frame, in the palette's
+// highlight colour, around a control the keyboard focused.
+TEST(FocusFrame, ShowsInEveryStyleQtHas)
+{
+    const QString before = QApplication::style()->name();
+    ASSERT_GE(QStyleFactory::keys().size(), 2) << QStyleFactory::keys().join(", ").toStdString();
+    for (const QString& key : QStyleFactory::keys()) {
+        SCOPED_TRACE(key.toStdString());
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(key)));
+        QWidget window;
+        window.resize(200, 120);
+        auto* first = new QPushButton(QStringLiteral("First"), &window);
+        first->setGeometry(10, 10, 80, 30);
+        auto* second = new QPushButton(QStringLiteral("Second"), &window);
+        second->setGeometry(10, 60, 80, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), second);
+
+        const QImage shot = window.grab().toImage();
+        const QColor highlight = window.palette().color(QPalette::Highlight);
+        const QRect around = second->geometry().adjusted(-1, -1, 0, 0);
+        EXPECT_EQ(QColor(shot.pixel(around.topLeft())), highlight);
+        EXPECT_EQ(QColor(shot.pixel(around.left(), around.center().y())), highlight);
+        EXPECT_NE(QColor(shot.pixel(first->geometry().left() - 1, first->geometry().center().y())),
+            highlight)
+            << "only the focused control is framed";
+    }
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(before)));
 }
 
 } // namespace
