@@ -80,6 +80,7 @@ RecalculationResult recalculate(
         report::kBankingBlockLine + incomes + expenses);
 
     CashflowProjection projection = projectCashflow(profile, banking.totalBalance, now);
+    result.forecast = forecastCashflow(profile, now);
     result.outlook = std::move(projection.outlook);
     result.projection = std::move(projection.projection);
     writeField(result,

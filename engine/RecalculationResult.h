@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ChartSlice.h"
+#include "engine/Forecast.h"
 #include "model/Calendar.h"
 
 #include <QColor>
@@ -61,6 +62,7 @@ struct RecalculationResult {
     std::vector<ColouredRow> projection; // weeks 1 to 52
     std::vector<ReportField> reportFields;
     ChartSlices chartSlices; // one per expense
+    Forecast forecast; // the projection by account, with the items behind each week
 
     bool operator==(const RecalculationResult&) const = default;
 };
