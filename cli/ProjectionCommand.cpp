@@ -2,6 +2,7 @@
 #include "ProjectionTable.h"
 #include "SessionInput.h"
 #include "Subcommands.h"
+#include "TableFormat.h"
 #include "engine/CashflowProjection.h"
 #include "engine/Recalculate.h"
 
@@ -12,8 +13,6 @@
 namespace cashvane::cli {
 
 namespace {
-
-enum class TableFormat { Csv, Json };
 
 const QString kCommand = QStringLiteral("projection");
 
@@ -35,20 +34,6 @@ std::optional<int> weeksOption(const Arguments& arguments)
         return std::nullopt;
     }
     return weeks;
-}
-
-// --format: CSV unless JSON is asked for, as spreadsheets are what most
-// readers of a weekly table open it with.
-std::optional<TableFormat> formatOption(const Arguments& arguments)
-{
-    const QString given
-        = arguments.option(QStringLiteral("--format")).value_or(QStringLiteral("csv"));
-    if (given == u"csv")
-        return TableFormat::Csv;
-    if (given == u"json")
-        return TableFormat::Json;
-    fail(QStringLiteral("%1: --format \"%2\" is not csv or json").arg(kCommand, given));
-    return std::nullopt;
 }
 
 QByteArray tableOf(const std::vector<ColouredRow>& rows, TableFormat format)
@@ -75,7 +60,10 @@ int showProjection(const QStringList& words)
     const std::optional<int> weeks = weeksOption(input->arguments);
     if (!weeks)
         return kFailure;
-    const std::optional<TableFormat> format = formatOption(input->arguments);
+    // CSV unless JSON is asked for, as spreadsheets are what most readers of
+    // a weekly table open it with.
+    const std::optional<TableFormat> format
+        = formatOption(input->arguments, kCommand, TableFormat::Csv);
     if (!format)
         return kFailure;
 

@@ -19,8 +19,13 @@ int showViews(const QStringList& words);
 // projection list's weeks as CSV or JSON.
 int showProjection(const QStringList& words);
 
-// chart FILE.cfp -o OUT.png [--seed N]: the expenses chart as a 300 x 220 PNG.
+// chart FILE.cfp -o OUT.png [--kind expenses|balance] [--seed N] [--now T]:
+// the expenses chart as a 300 x 220 PNG, or the Forecast page's balance chart.
 int drawChart(const QStringList& words);
+
+// forecast FILE.cfp [--now T] [--format json|csv] [-o OUT]: the projection
+// by account, with each account's lowest point and first week over its limit.
+int showForecast(const QStringList& words);
 
 // report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]: the quick report as Export
 // writes it, or as a PDF.

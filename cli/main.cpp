@@ -19,7 +19,12 @@ constexpr std::string_view kUsage
       "                                       the weekly cashflow projection, CSV by default\n"
       "  report FILE.cfp -o OUT.rtf [--now T] the quick report as an RTF file, or as a PDF\n"
       "                                       when OUT ends in .pdf\n"
-      "  chart FILE.cfp -o OUT.png [--seed N] the 300 x 220 expenses chart as PNG\n"
+      "  chart FILE.cfp -o OUT.png [--kind expenses|balance] [--seed N] [--now T]\n"
+      "                                       the 300 x 220 expenses chart, or the\n"
+      "                                       Forecast page's balance chart, as PNG\n"
+      "  forecast FILE.cfp [--now T] [--format json|csv] [-o OUT]\n"
+      "                                       each account's projected balance, lowest\n"
+      "                                       point and first week over its limit\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
       "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
@@ -36,6 +41,7 @@ const std::map<QString, Command>& commands()
         { QStringLiteral("projection"), cashvane::cli::showProjection },
         { QStringLiteral("report"), cashvane::cli::writeReport },
         { QStringLiteral("chart"), cashvane::cli::drawChart },
+        { QStringLiteral("forecast"), cashvane::cli::showForecast },
     };
     return table;
 }

@@ -1,10 +1,10 @@
-// cashvane_screenshot OUT.png [DIALOG.png [DARK.png]]: the main window with
-// the sample profile open, as docs/screenshot.png shows it; if asked, the
-// Edit Expense window of its first expense, and the main window again in a
-// dark theme. Built on request:
+// cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png]]]: the
+// main window with the sample profile open, as docs/screenshot.png shows it;
+// if asked, the Edit Expense window of its first expense, the main window
+// again in a dark theme, and its Forecast page. Built on request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
-//       docs/expense-window.png docs/screenshot-dark.png
+//       docs/expense-window.png docs/screenshot-dark.png docs/forecast.png
 #include "engine/ProgramFace.h"
 #include "tests/support/DarkPalette.h"
 #include "ui/Program.h"
@@ -57,8 +57,9 @@ bool saveEditExpenseWindow(cashvane::Program& program, const QString& path)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png]]\n");
+    if (argc < 2 || argc > 5) {
+        std::fprintf(
+            stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png]]]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -76,9 +77,18 @@ int main(int argc, char* argv[])
         return 1;
     if (argc < 4)
         return 0;
+    if (argc >= 5) {
+        program->window().showFinancePage(cashvane::page::kForecast);
+        QApplication::processEvents();
+        if (!program->window().grab().save(QString::fromLocal8Bit(argv[4])))
+            return 1;
+    }
     program.reset();
+    const QPalette light = QApplication::palette();
     QApplication::setPalette(cashvane::test::darkPalette());
     QTemporaryDir darkHome;
     program = sampleProgram(darkHome, prompts);
-    return program && program->window().grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    const bool dark = program && program->window().grab().save(QString::fromLocal8Bit(argv[3]));
+    QApplication::setPalette(light);
+    return dark ? 0 : 1;
 }

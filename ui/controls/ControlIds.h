@@ -38,6 +38,9 @@ inline constexpr int kClearHistory = 29;
 inline constexpr int kReportView = 99;
 inline constexpr int kRefreshReport = 100;
 inline constexpr int kExportReport = 101;
+// The Forecast page, added after the Quick Report.
+inline constexpr int kForecastChart = 102;
+inline constexpr int kForecastTable = 103;
 
 } // namespace cashvane::control
 
@@ -149,6 +152,8 @@ inline constexpr int kExportReport = 29;
 // Added at the end of the Tools menu.
 inline constexpr int kUndo = 30;
 inline constexpr int kRedo = 31;
+// Added at the end of the Reports menu.
+inline constexpr int kForecastPage = 32;
 
 } // namespace cashvane::menu
 
@@ -161,6 +166,7 @@ inline constexpr int kExpenses = 2;
 inline constexpr int kBanking = 3;
 inline constexpr int kCashflow = 4;
 inline constexpr int kQuickReport = 5;
+inline constexpr int kForecast = 6; // added after the Quick Report
 
 // Pages of the account panel.
 inline constexpr int kOverview = 0;

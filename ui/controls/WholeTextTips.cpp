@@ -36,7 +36,10 @@ protected:
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = view_.indexAt(help->pos());
-        if (index.isValid() && cellCutsOff(view_, index)) {
+        const QString own = index.data(Qt::ToolTipRole).toString();
+        if (!own.isEmpty()) {
+            QToolTip::showText(help->globalPos(), own, view_.viewport(), view_.visualRect(index));
+        } else if (index.isValid() && cellCutsOff(view_, index)) {
             QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(),
                 view_.viewport(), view_.visualRect(index));
         } else {

@@ -88,6 +88,7 @@ const CommandRow kMenuTable[] = {
     { menu::kExpensesPage, [](WindowCommands& c) { c.showPage(page::kExpenses); } },
     { menu::kBankingPage, [](WindowCommands& c) { c.showPage(page::kBanking); } },
     { menu::kCashflowPage, [](WindowCommands& c) { c.showPage(page::kCashflow); } },
+    { menu::kForecastPage, [](WindowCommands& c) { c.showPage(page::kForecast); } },
     { menu::kGettingStarted, [](WindowCommands& c) { c.openGuide(); } },
     { menu::kUserManual, [](WindowCommands& c) { c.openManual(); } },
     { menu::kAbout, [](WindowCommands& c) { c.showAbout(); } },

@@ -79,6 +79,8 @@ void MainWindow::addPages()
             &MainWindow::fillCashflow },
         { financePanel_, page::kQuickReport, &MainWindow::buildReportPage,
             &MainWindow::fillReport },
+        { financePanel_, page::kForecast, &MainWindow::buildForecastPage,
+            &MainWindow::fillForecast },
     };
     for (QTabWidget* panel : { accountPanel_, financePanel_ }) {
         prepare(pageOf(panel, panel->currentIndex()));
@@ -215,6 +217,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == chartView_ && event->type() == QEvent::Paint && chartView_->pixmap().isNull())
         chartView_->setPixmap(QPixmap::fromImage(chartCanvas_()));
+    if (watched == forecastChartView_ && event->type() == QEvent::ToolTip)
+        return showWeekTip(event);
     return QMainWindow::eventFilter(watched, event);
 }
 

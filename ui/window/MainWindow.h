@@ -3,6 +3,7 @@
 #include "WindowEvents.h"
 
 #include "engine/RecalculationResult.h"
+#include "engine/chart/BalanceChart.h"
 #include "model/ListKind.h"
 #include "model/RecordList.h"
 
@@ -113,6 +114,7 @@ private:
     void buildBankingPage(QWidget* page);
     void buildCashflowPage(QWidget* page);
     void buildReportPage(QWidget* page);
+    void buildForecastPage(QWidget* page);
     void connectButton(QWidget* page, int id, QRect geometry, const QString& caption);
 
     void fillOverview(const RecalculationResult& result);
@@ -123,6 +125,8 @@ private:
     void fillBanking(const RecalculationResult& result);
     void fillCashflow(const RecalculationResult& result);
     void fillReport(const RecalculationResult& result);
+    void fillForecast(const RecalculationResult& result);
+    bool showWeekTip(QEvent* event);
 
     Page& pageOf(const QTabWidget* panel, int index);
     void prepare(Page& page);
@@ -150,6 +154,9 @@ private:
     QTableWidget* bankingList_ = nullptr;
     QTableWidget* projectionList_ = nullptr;
     QTextEdit* reportView_ = nullptr;
+    QLabel* forecastChartView_ = nullptr;
+    QTableWidget* forecastTable_ = nullptr;
+    BalanceChartLayout forecastLayout_; // empty while no forecast is shown
 };
 
 } // namespace cashvane

@@ -42,7 +42,8 @@ void MainWindow::buildControls(QWidget* area, const QImage& banner)
     accountPanel_ = addTabPanel(
         area, control::kAccountPanel, { 10, 30, 190, 520 }, { "Overview", "History" });
     financePanel_ = addTabPanel(area, control::kFinancePanel, { 230, 90, 560, 460 },
-        { "At A Glance", "Income", "Expenses", "Banking", "Cashflow Projection", "Quick Report" });
+        { "At A Glance", "Income", "Expenses", "Banking", "Cashflow Projection", "Quick Report",
+            "Forecast" });
 }
 
 void MainWindow::buildOverviewPage(QWidget* overview)
@@ -128,6 +129,19 @@ void MainWindow::buildReportPage(QWidget* report)
     reportView_->setAccessibleName(QStringLiteral("Quick Report"));
     connectButton(report, control::kExportReport, { 278, 398, 130, 30 }, "E&xport .RTF File");
     connectButton(report, control::kRefreshReport, { 418, 398, 130, 30 }, "Refre&sh Report");
+}
+
+void MainWindow::buildForecastPage(QWidget* forecast)
+{
+    forecastChartView_
+        = addPicture(forecast, control::kForecastChart, { 8, 8, 536, 226 }, QImage(), Border::None);
+    forecastChartView_->installEventFilter(this);
+    forecastChartView_->setAttribute(Qt::WA_Hover);
+    forecastTable_ = addList(forecast, control::kForecastTable, { 8, 240, 540, 188 },
+        { { "Account", 140 }, { "Lowest", 90 }, { "Week Ending", 90 }, { "Over Limit From", 110 },
+            { "In 52 Weeks", 100 } },
+        Selection::Single);
+    forecastTable_->setAccessibleName(QStringLiteral("Forecast"));
 }
 
 } // namespace cashvane

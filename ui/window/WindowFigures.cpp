@@ -6,14 +6,19 @@
 
 #include "ui/controls/ColourContrast.h"
 
+#include "engine/Colours.h"
+#include "model/Money.h"
+
 #include "engine/chart/PieChart.h"
 #include "engine/report/QuickReport.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -40,20 +45,63 @@ void fillList(QTableWidget* list, const std::vector<ListRow>& rows)
     }
 }
 
+// The items due in a week, one a line with its signed share, incomes first.
+QString weekTip(const ForecastWeek& week)
+{
+    if (week.items.empty())
+        return QStringLiteral("Nothing falls due this week");
+    QStringList lines;
+    for (const DueItem& item : week.items)
+        lines << item.name + QStringLiteral(": ") + moneyText(item.amount);
+    return lines.join(u'\n');
+}
+
 // The whole row takes the week's colour, the cells the row does not fill too,
-// and a text colour that reads on it whatever the desktop's palette.
-void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows)
+// and a text colour that reads on it whatever the desktop's palette. Row r
+// shows week firstWeek + r, whose items its tooltip lists.
+void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows,
+    const std::vector<ForecastWeek>& weeks, std::size_t firstWeek)
 {
     list->setRowCount(0);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const ColouredRow& row = rows[static_cast<std::size_t>(r)];
+        const std::size_t week = firstWeek + static_cast<std::size_t>(r);
+        const QString tip = week < weeks.size() ? weekTip(weeks[week]) : QString();
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* item = cell(c < row.cells.size() ? row.cells[c] : QString());
             item->setBackground(row.background);
             item->setForeground(textColourOn(row.background));
+            item->setToolTip(tip);
             list->setItem(r, c, item);
         }
+    }
+}
+
+QString weekEndingText(const Forecast& forecast, int week)
+{
+    return maskedDate(
+        u"%dd / %mm / %yy", forecast.weeks[static_cast<std::size_t>(week)].weekEnding);
+}
+
+// A row of the Forecast table: its name, lowest point, the week it is first
+// reached, the first week over the limit or "--", and week 52's balance.
+void addForecastRow(QTableWidget* table, const Forecast& forecast, const QString& name,
+    const LowPoint& lowest, std::optional<int> overFrom, float endBalance)
+{
+    const int r = table->rowCount();
+    table->setRowCount(r + 1);
+    const QStringList cells
+        = { name, moneyText(lowest.balance), weekEndingText(forecast, lowest.week),
+              overFrom ? weekEndingText(forecast, *overFrom) : QStringLiteral("--"),
+              moneyText(endBalance) };
+    for (int c = 0; c < cells.size(); ++c) {
+        QTableWidgetItem* item = cell(cells[c]);
+        if (overFrom) {
+            item->setBackground(colours::kWeekOverdrawn);
+            item->setForeground(textColourOn(colours::kWeekOverdrawn));
+        }
+        table->setItem(r, c, item);
     }
 }
 
@@ -103,7 +151,7 @@ void MainWindow::fillGlance(const RecalculationResult& result)
     drawExpensesChart(chartPicture_, result.chartSlices);
     chartView_->setPixmap(QPixmap::fromImage(chartPicture_));
     fillList(expenseTotalsList_, result.expenseTotals);
-    fillColouredList(outlookList_, result.outlook);
+    fillColouredList(outlookList_, result.outlook, result.forecast.weeks, 0);
 }
 
 void MainWindow::fillIncome(const RecalculationResult& result)
@@ -123,7 +171,46 @@ void MainWindow::fillBanking(const RecalculationResult& result)
 
 void MainWindow::fillCashflow(const RecalculationResult& result)
 {
-    fillColouredList(projectionList_, result.projection);
+    fillColouredList(projectionList_, result.projection, result.forecast.weeks, 1);
+}
+
+void MainWindow::fillForecast(const RecalculationResult& result)
+{
+    const Forecast& forecast = result.forecast;
+    forecastTable_->setRowCount(0);
+    if (forecast.weeks.empty()) {
+        forecastLayout_ = {};
+        forecastChartView_->clear();
+        return;
+    }
+    forecastLayout_ = balanceChartLayout(forecast);
+    forecastChartView_->setPixmap(QPixmap::fromImage(drawBalanceChart(forecast)));
+    for (const AccountOutlook& account : forecast.accounts) {
+        addForecastRow(forecastTable_, forecast, account.name, account.lowest,
+            account.firstWeekOverLimit, account.endBalance);
+    }
+    const ForecastWeek& last = forecast.weeks.back();
+    addForecastRow(
+        forecastTable_, forecast, QStringLiteral("Cash"), forecast.cash, std::nullopt, last.cash);
+    addForecastRow(forecastTable_, forecast, QStringLiteral("Total"), forecast.total, std::nullopt,
+        last.balance);
+}
+
+// Over a week of the Forecast chart, the week's items, as its row in the
+// projection list shows them.
+bool MainWindow::showWeekTip(QEvent* event)
+{
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int week = weekAtChartX(forecastLayout_, help->pos().x());
+    if (week < 0 || !figures_ || figures_->forecast.weeks.empty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    const ForecastWeek& shown = figures_->forecast.weeks[static_cast<std::size_t>(week)];
+    QToolTip::showText(help->globalPos(),
+        maskedDate(u"%dd / %mm / %yy", shown.weekEnding) + u'\n' + weekTip(shown),
+        forecastChartView_);
+    return true;
 }
 
 // A template that cannot be read is replaced by a notice saying so, into

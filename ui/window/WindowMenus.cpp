@@ -54,7 +54,7 @@ const std::initializer_list<MenuLayout> kMenus = {
     { "&Reports",
         { { menu::kAtAGlance, "At a &Glance" }, { menu::kIncomePage, "&Income" },
             { menu::kExpensesPage, "&Expenses" }, { menu::kBankingPage, "&Banking" },
-            { menu::kCashflowPage, "&Cashflow" } } },
+            { menu::kCashflowPage, "&Cashflow" }, { menu::kForecastPage, "F&orecast" } } },
     { "&Help",
         { { menu::kGettingStarted, "&Getting Started.." }, { menu::kUserManual, "User &Manual" },
             { menu::kAbout, "&About.." }, kRuleItem, { menu::kWebsite, "Official &Website" } } },

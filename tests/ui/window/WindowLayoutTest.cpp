@@ -39,6 +39,7 @@ constexpr Place kExpenses { control::kFinancePanel, 2 };
 constexpr Place kBanking { control::kFinancePanel, 3 };
 constexpr Place kCashflow { control::kFinancePanel, 4 };
 constexpr Place kReport { control::kFinancePanel, 5 };
+constexpr Place kForecast { control::kFinancePanel, 6 };
 
 struct ControlCase {
     int id;
@@ -82,6 +83,9 @@ const ControlCase kControls[] = {
     { 99, Kind::ReportView, kReport, { 8, 8, 540, 388 }, "" },
     { 100, Kind::Button, kReport, { 418, 398, 130, 30 }, "Refresh Report" },
     { 101, Kind::Button, kReport, { 278, 398, 130, 30 }, "Export .RTF File" },
+    // Added after the window's own pages.
+    { 102, Kind::Picture, kForecast, { 8, 8, 536, 226 }, "" },
+    { 103, Kind::List, kForecast, { 8, 240, 540, 188 }, "" },
 };
 
 struct ListCase {
@@ -110,6 +114,10 @@ const ListCase kLists[] = {
         { { "Week #", 56 }, { "Week Ending", 92 }, { "Income", 92 }, { "Expenditure", 92 },
             { "Balance", 92 }, { "Accum' Balance", 100 } },
         true },
+    { 103,
+        { { "Account", 140 }, { "Lowest", 90 }, { "Week Ending", 90 }, { "Over Limit From", 110 },
+            { "In 52 Weeks", 100 } },
+        false },
 };
 
 struct MenuCase {
@@ -129,7 +137,9 @@ const MenuCase kMenus[] = {
     { "Banking",
         { "18 Add Bank Account", "19 Edit Bank Account", "20 Remove Bank Account",
             "21 Register Deposit", "22 Register Withdrawal" } },
-    { "Reports", { "23 At a Glance", "24 Income", "25 Expenses", "26 Banking", "27 Cashflow" } },
+    { "Reports",
+        { "23 At a Glance", "24 Income", "25 Expenses", "26 Banking", "27 Cashflow",
+            "32 Forecast" } },
     { "Help", { "6 Getting Started..", "7 User Manual", "8 About..", "-", "28 Official Website" } },
 };
 
@@ -244,8 +254,8 @@ TEST_F(WindowLayoutTest, TabPanelsHaveTheirPagesAndStartOnTheFirst)
     const std::pair<int, QStringList> panels[] = {
         { control::kAccountPanel, { "Overview", "History" } },
         { control::kFinancePanel,
-            { "At A Glance", "Income", "Expenses", "Banking", "Cashflow Projection",
-                "Quick Report" } },
+            { "At A Glance", "Income", "Expenses", "Banking", "Cashflow Projection", "Quick Report",
+                "Forecast" } },
     };
     for (const auto& [id, pages] : panels) {
         auto* panel = qobject_cast<QTabWidget*>(control(id));
@@ -387,7 +397,7 @@ TEST_F(WindowLayoutTest, PicturesShowTheBannerAndTheChartCanvasUntilTheFirstPass
 TEST_F(WindowLayoutTest, KeyboardFocusMovesDownEachPageFromLeftToRight)
 {
     const int creationOrder[] = { 0, 1, 5, 2, 23, 24, 25, 28, 29, 3, 9, 10, 11, 12, 13, 8, 14, 15,
-        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100 };
+        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100, 103 };
     QStringList chain;
     for (QWidget* w = window().nextInFocusChain(); w != &window(); w = w->nextInFocusChain()) {
         if (w->objectName().startsWith("control-") && w->focusPolicy() != Qt::NoFocus)

@@ -1,0 +1,117 @@
+#include "ForecastTable.h"
+
+#include "ProjectionTable.h"
+#include "model/Money.h"
+
+namespace cashvane::cli {
+
+namespace {
+
+std::string money(float amount)
+{
+    return moneyText(amount).toStdString();
+}
+
+std::string isoDate(CalendarTime t)
+{
+    return maskedDate(u"%yyyy-%mm-%dd", t).toStdString();
+}
+
+Json lowPointJson(const LowPoint& low)
+{
+    Json json = Json::object();
+    json["lowest_balance"] = money(low.balance);
+    json["lowest_week"] = low.week;
+    return json;
+}
+
+Json itemJson(const DueItem& item)
+{
+    Json json = Json::object();
+    json["list"] = item.list == ListKind::Incomes ? "incomes" : "expenses";
+    json["index"] = item.index;
+    json["name"] = item.name.toStdString();
+    json["amount"] = money(item.amount);
+    return json;
+}
+
+Json weekJson(const ForecastWeek& week)
+{
+    Json json = Json::object();
+    json["week"] = week.week;
+    json["week_ending"] = isoDate(week.weekEnding);
+    json["balance"] = money(week.balance);
+    Json accounts = Json::array();
+    for (float balance : week.accounts)
+        accounts.push_back(money(balance));
+    json["accounts"] = std::move(accounts);
+    json["cash"] = money(week.cash);
+    Json items = Json::array();
+    for (const DueItem& item : week.items)
+        items.push_back(itemJson(item));
+    json["items"] = std::move(items);
+    return json;
+}
+
+Json accountJson(const AccountOutlook& account)
+{
+    Json json = Json::object();
+    json["index"] = account.index;
+    json["name"] = account.name.toStdString();
+    json["overdraft_limit"] = money(account.overdraftLimit);
+    json["lowest_balance"] = money(account.lowest.balance);
+    json["lowest_week"] = account.lowest.week;
+    json["first_week_over_limit"]
+        = account.firstWeekOverLimit ? Json(*account.firstWeekOverLimit) : Json(nullptr);
+    json["end_balance"] = money(account.endBalance);
+    return json;
+}
+
+} // namespace
+
+Json forecastTotalJson(const Forecast& forecast)
+{
+    return lowPointJson(forecast.total);
+}
+
+Json forecastAccountsJson(const Forecast& forecast)
+{
+    Json accounts = Json::array();
+    for (const AccountOutlook& account : forecast.accounts)
+        accounts.push_back(accountJson(account));
+    return accounts;
+}
+
+Json forecastJson(const Forecast& forecast)
+{
+    Json weeks = Json::array();
+    for (const ForecastWeek& week : forecast.weeks)
+        weeks.push_back(weekJson(week));
+    Json json = Json::object();
+    json["weeks"] = std::move(weeks);
+    json["accounts"] = forecastAccountsJson(forecast);
+    json["cash"] = lowPointJson(forecast.cash);
+    json["total"] = forecastTotalJson(forecast);
+    return json;
+}
+
+QByteArray forecastCsv(const Forecast& forecast)
+{
+    QStringList header
+        = { QStringLiteral("week"), QStringLiteral("week_ending"), QStringLiteral("balance") };
+    for (const AccountOutlook& account : forecast.accounts)
+        header << account.name;
+    header << QStringLiteral("cash");
+    QByteArray csv = csvRecord(header);
+    for (const ForecastWeek& week : forecast.weeks) {
+        QStringList record = { QString::number(week.week),
+            QString::fromStdString(isoDate(week.weekEnding)), moneyText(week.balance) };
+        for (float balance : week.accounts)
+            record << moneyText(balance);
+        record << moneyText(week.cash);
+        csv += csvRecord(record);
+    }
+    return csv;
+}
+
+} // namespace cashvane::cli

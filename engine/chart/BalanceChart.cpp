@@ -1,0 +1,273 @@
+#include "BalanceChart.h"
+
+#include "engine/CashflowProjection.h"
+#include "model/Money.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace cashvane {
+
+namespace {
+
+// Okabe and Ito's colours, told apart with every common colour-vision
+// deficiency.
+const QColor kLineColours[] = { { 0, 114, 178 }, { 213, 94, 0 }, { 0, 158, 115 }, { 204, 121, 167 },
+    { 230, 159, 0 }, { 86, 180, 233 }, { 120, 94, 32 } };
+constexpr int kMostAccountLines = 5;
+constexpr int kLeftMargin = 70;
+constexpr int kRightMargin = 10;
+constexpr int kTopMargin = 40;
+constexpr int kBottomMargin = 22;
+constexpr int kAmountTicks = 5;
+constexpr int kWeeksPerDateLabel = 13;
+const QColor kAxisText(60, 60, 60);
+const QColor kGrid(225, 225, 225);
+
+QString dateText(CalendarTime t)
+{
+    return maskedDate(u"%dd / %mm / %yy", t);
+}
+
+// The room an account leaves above its limit at its lowest point.
+float roomAboveLimit(const AccountOutlook& account)
+{
+    return addAmounts(account.lowest.balance, account.overdraftLimit);
+}
+
+// Those over their limit, or the five with the least room left, in account
+// order; at most as many as there are colours.
+std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
+{
+    std::vector<const AccountOutlook*> drawn;
+    for (const AccountOutlook& account : forecast.accounts) {
+        if (account.firstWeekOverLimit)
+            drawn.push_back(&account);
+    }
+    if (drawn.empty()) {
+        for (const AccountOutlook& account : forecast.accounts)
+            drawn.push_back(&account);
+        std::stable_sort(drawn.begin(), drawn.end(),
+            [](const auto* a, const auto* b) { return roomAboveLimit(*a) < roomAboveLimit(*b); });
+        drawn.resize(std::min<std::size_t>(drawn.size(), kMostAccountLines));
+        std::sort(drawn.begin(), drawn.end(),
+            [](const auto* a, const auto* b) { return a->index < b->index; });
+    }
+    drawn.resize(std::min(drawn.size(), std::size(kLineColours)));
+    return drawn;
+}
+
+std::vector<BalanceLine> linesOf(const Forecast& forecast)
+{
+    BalanceLine total { QStringLiteral("Total"), Qt::black, {}, std::nullopt };
+    for (const ForecastWeek& week : forecast.weeks)
+        total.balances.push_back(week.balance);
+    std::vector<BalanceLine> lines { total };
+    std::size_t colour = 0;
+    for (const AccountOutlook* account : drawnAccounts(forecast)) {
+        BalanceLine line { account->name, kLineColours[colour++], {}, -account->overdraftLimit };
+        for (const ForecastWeek& week : forecast.weeks)
+            line.balances.push_back(week.accounts[static_cast<std::size_t>(account->index - 1)]);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The range the lines and limits span, 0 included, widened a little so no
+// line runs along an edge.
+std::pair<float, float> rangeOf(const std::vector<BalanceLine>& lines)
+{
+    float low = 0.0f;
+    float high = 0.0f;
+    for (const BalanceLine& line : lines) {
+        for (float balance : line.balances) {
+            if (std::isfinite(balance)) {
+                low = std::min(low, balance);
+                high = std::max(high, balance);
+            }
+        }
+        if (line.limitLine) {
+            low = std::min(low, *line.limitLine);
+            high = std::max(high, *line.limitLine);
+        }
+    }
+    const float margin = std::max((high - low) * 0.05f, 1.0f);
+    return { low - margin, high + margin };
+}
+
+int yOf(const BalanceChartLayout& layout, float amount)
+{
+    const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
+    return layout.plot.top() + static_cast<int>(std::lround(share * layout.plot.height()));
+}
+
+int xOf(const BalanceChartLayout& layout, int week)
+{
+    return layout.plot.left() + week * layout.plot.width() / (kProjectedWeeks - 1);
+}
+
+void addSmall(BalanceChartLayout& layout, QPoint at, const QString& text, const QColor& colour)
+{
+    layout.smallTexts.push_back({ at, text });
+    layout.smallTextColours.push_back(colour);
+}
+
+// The legend runs along the top: each line's name after a short stroke in
+// its colour, then how many accounts only the table shows.
+void addLegend(BalanceChartLayout& layout, std::size_t accountsNotDrawn)
+{
+    const QFont font = chartLegendFont();
+    int x = kLeftMargin;
+    for (const BalanceLine& line : layout.lines) {
+        addSmall(layout, { x + 16, 22 }, line.name, Qt::black);
+        x += 16 + textWidth(font, line.name) + 12;
+    }
+    if (accountsNotDrawn > 0) {
+        addSmall(layout, { x, 22 },
+            QStringLiteral("and %1 more in the table").arg(accountsNotDrawn), kAxisText);
+    }
+}
+
+void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
+{
+    const QFont font = chartLegendFont();
+    const int lineHeight = QFontMetrics(font).height();
+    for (int tick = 0; tick < kAmountTicks; ++tick) {
+        const float amount = layout.top
+            + (layout.bottom - layout.top) * static_cast<float>(tick)
+                / static_cast<float>(kAmountTicks - 1);
+        const QString text = moneyText(amount);
+        addSmall(layout,
+            { kLeftMargin - 6 - textWidth(font, text), yOf(layout, amount) - lineHeight / 2 }, text,
+            kAxisText);
+    }
+    for (int week = 0; week < kProjectedWeeks; week += kWeeksPerDateLabel) {
+        const QString text = dateText(forecast.weeks[static_cast<std::size_t>(week)].weekEnding);
+        const int width = textWidth(font, text);
+        const int x = std::clamp(xOf(layout, week) - width / 2, 0, kBalanceChartWidth - width);
+        addSmall(layout, { x, layout.plot.bottom() + 5 }, text, kAxisText);
+    }
+}
+
+void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
+{
+    const QFont font = chartLegendFont();
+    const LowPoint low = forecast.total;
+    const QString text
+        = QStringLiteral("Lowest %1, %2")
+              .arg(moneyText(low.balance),
+                  dateText(forecast.weeks[static_cast<std::size_t>(low.week)].weekEnding));
+    const int width = textWidth(font, text);
+    const int x = std::clamp(
+        xOf(layout, low.week) - width / 2, layout.plot.left() + 2, layout.plot.right() - width - 2);
+    const int below = yOf(layout, low.balance) + 6;
+    const int y = below + QFontMetrics(font).height() < layout.plot.bottom()
+        ? below
+        : yOf(layout, low.balance) - 6 - QFontMetrics(font).height();
+    addSmall(layout, { x, y }, text, Qt::black);
+}
+
+void drawLine(
+    QPainter& painter, const BalanceChartLayout& layout, const BalanceLine& line, bool bold)
+{
+    if (line.limitLine) {
+        QPen dashed(line.colour, 1, Qt::DashLine);
+        painter.setPen(dashed);
+        const int y = yOf(layout, *line.limitLine);
+        painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
+    }
+    painter.setPen(QPen(line.colour, bold ? 2 : 1));
+    for (int week = 1; week < static_cast<int>(line.balances.size()); ++week) {
+        const float from = line.balances[static_cast<std::size_t>(week - 1)];
+        const float to = line.balances[static_cast<std::size_t>(week)];
+        if (std::isfinite(from) && std::isfinite(to)) {
+            painter.drawLine(
+                xOf(layout, week - 1), yOf(layout, from), xOf(layout, week), yOf(layout, to));
+        }
+    }
+}
+
+void drawFrame(QPainter& painter, const BalanceChartLayout& layout)
+{
+    painter.setPen(kGrid);
+    for (int tick = 0; tick < kAmountTicks; ++tick) {
+        const float amount = layout.top
+            + (layout.bottom - layout.top) * static_cast<float>(tick)
+                / static_cast<float>(kAmountTicks - 1);
+        const int y = yOf(layout, amount);
+        painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
+    }
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(layout.plot);
+    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
+    const int zero = yOf(layout, 0.0f);
+    painter.drawLine(layout.plot.left(), zero, layout.plot.right(), zero);
+}
+
+void drawLegendStrokes(QPainter& painter, const BalanceChartLayout& layout)
+{
+    const int lineHeight = QFontMetrics(chartLegendFont()).height();
+    for (std::size_t k = 0; k < layout.lines.size(); ++k) {
+        const QPoint text = layout.smallTexts[k].topLeft;
+        painter.setPen(QPen(layout.lines[k].colour, k == 0 ? 2 : 1));
+        painter.drawLine(
+            text.x() - 14, text.y() + lineHeight / 2, text.x() - 3, text.y() + lineHeight / 2);
+    }
+}
+
+} // namespace
+
+BalanceChartLayout balanceChartLayout(const Forecast& forecast)
+{
+    assert(forecast.weeks.size() == kProjectedWeeks);
+    BalanceChartLayout layout;
+    layout.plot = QRect(kLeftMargin, kTopMargin, kBalanceChartWidth - kLeftMargin - kRightMargin,
+        kBalanceChartHeight - kTopMargin - kBottomMargin);
+    layout.lines = linesOf(forecast);
+    const auto [low, high] = rangeOf(layout.lines);
+    layout.bottom = low;
+    layout.top = high;
+    layout.lowestWeek = forecast.total.week;
+    layout.titleTexts.push_back({ { kLeftMargin, 3 }, QStringLiteral("Projected Balance") });
+    addLegend(layout, forecast.accounts.size() - (layout.lines.size() - 1));
+    addAxes(layout, forecast);
+    addLowPoint(layout, forecast);
+    return layout;
+}
+
+QImage drawBalanceChart(const Forecast& forecast)
+{
+    const BalanceChartLayout layout = balanceChartLayout(forecast);
+    QImage picture(kBalanceChartWidth, kBalanceChartHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        drawFrame(painter, layout);
+        for (std::size_t k = layout.lines.size(); k-- > 0;)
+            drawLine(painter, layout, layout.lines[k], k == 0);
+        const ForecastWeek& low = forecast.weeks[static_cast<std::size_t>(layout.lowestWeek)];
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPoint(xOf(layout, layout.lowestWeek), yOf(layout, low.balance)), 3, 3);
+        drawLegendStrokes(painter, layout);
+    }
+    drawTexts(picture, chartTitleFont(), Qt::black, layout.titleTexts);
+    for (std::size_t k = 0; k < layout.smallTexts.size(); ++k)
+        drawTexts(picture, chartLegendFont(), layout.smallTextColours[k], { layout.smallTexts[k] });
+    return picture;
+}
+
+int weekAtChartX(const BalanceChartLayout& layout, int x)
+{
+    if (layout.plot.width() <= 0 || x < layout.plot.left() - 4 || x > layout.plot.right() + 4)
+        return -1;
+    const double step = static_cast<double>(layout.plot.width()) / (kProjectedWeeks - 1);
+    return std::clamp(
+        static_cast<int>(std::lround((x - layout.plot.left()) / step)), 0, kProjectedWeeks - 1);
+}
+
+} // namespace cashvane

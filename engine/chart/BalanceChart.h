@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ChartText.h"
+#include "engine/Forecast.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// The Forecast page's chart: the projected balance over weeks 0 to 52 as
+// lines. The total is drawn bold in black. Each account that goes over its
+// overdraft limit has a line, or, when none does, the five with the least
+// room above their limit; each with its limit, negated, as a dashed line in
+// the same colour, in a palette that colour-blind eyes tell apart. The
+// total's lowest point is marked and labelled. Axis labels are money texts
+// and week-ending dates. Drawing text needs a QGuiApplication.
+namespace cashvane {
+
+inline constexpr int kBalanceChartWidth = 536;
+inline constexpr int kBalanceChartHeight = 226;
+
+struct BalanceLine {
+    QString name;
+    QColor colour;
+    std::vector<float> balances; // weeks 0 to 52
+    std::optional<float> limitLine; // the negated overdraft limit, for an account
+};
+
+// What goes where, worked out before anything is drawn: the plot area, the
+// lines, and every text with its font and place.
+struct BalanceChartLayout {
+    QRect plot;
+    float top = 0.0f; // the amounts at the plot's top and bottom edges
+    float bottom = 0.0f;
+    std::vector<BalanceLine> lines; // the total first
+    int lowestWeek = 0;
+    std::vector<PlacedText> titleTexts; // in chartTitleFont()
+    std::vector<PlacedText> smallTexts; // in chartLegendFont(): legend, axes, the low point
+    std::vector<QColor> smallTextColours; // one per small text
+};
+
+// REQUIRES: the forecast holds its 53 weeks.
+BalanceChartLayout balanceChartLayout(const Forecast& forecast);
+QImage drawBalanceChart(const Forecast& forecast);
+
+// The week a point of the chart's width lies over, or -1 outside the plot.
+int weekAtChartX(const BalanceChartLayout& layout, int x);
+
+} // namespace cashvane
