@@ -23,7 +23,7 @@ constexpr int kLeftMargin = 70;
 constexpr int kRightMargin = 10;
 constexpr int kTopMargin = 40;
 constexpr int kBottomMargin = 22;
-constexpr int kAmountTicks = 5;
+constexpr float kGridLinesWanted = 4.0f;
 constexpr int kWeeksPerDateLabel = 13;
 const QColor kAxisText(60, 60, 60);
 const QColor kGrid(225, 225, 225);
@@ -99,6 +99,32 @@ std::pair<float, float> rangeOf(const std::vector<BalanceLine>& lines)
     return { low - margin, high + margin };
 }
 
+// A step between grid lines that reads easily: 1, 2, 2.5 or 5 times a power
+// of ten, giving about four steps over the span.
+double gridStep(double span)
+{
+    const double rough = span / kGridLinesWanted;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double nice : { 1.0, 2.0, 2.5, 5.0 }) {
+        if (rough <= nice * power)
+            return nice * power;
+    }
+    return 10.0 * power;
+}
+
+// The amounts of the grid lines, from the top edge of the plot, which lies on
+// the first, to its bottom edge, which lies on the last.
+std::vector<float> gridAmounts(float low, float high)
+{
+    const double step = gridStep(static_cast<double>(high) - low);
+    const double first = std::ceil(high / step);
+    const double last = std::floor(low / step);
+    std::vector<float> amounts;
+    for (double k = first; k >= last; k -= 1.0)
+        amounts.push_back(static_cast<float>(k * step));
+    return amounts;
+}
+
 int yOf(const BalanceChartLayout& layout, float amount)
 {
     const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
@@ -136,10 +162,7 @@ void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
 {
     const QFont font = chartLegendFont();
     const int lineHeight = QFontMetrics(font).height();
-    for (int tick = 0; tick < kAmountTicks; ++tick) {
-        const float amount = layout.top
-            + (layout.bottom - layout.top) * static_cast<float>(tick)
-                / static_cast<float>(kAmountTicks - 1);
+    for (const float amount : layout.gridAmounts) {
         const QString text = moneyText(amount);
         addSmall(layout,
             { kLeftMargin - 6 - textWidth(font, text), yOf(layout, amount) - lineHeight / 2 }, text,
@@ -169,6 +192,8 @@ void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
         ? below
         : yOf(layout, low.balance) - 6 - QFontMetrics(font).height();
     addSmall(layout, { x, y }, text, Qt::black);
+    layout.lowPointBox
+        = QRect(x - 2, y, width + 4, QFontMetrics(font).height()).intersected(layout.plot);
 }
 
 void drawLine(
@@ -194,10 +219,7 @@ void drawLine(
 void drawFrame(QPainter& painter, const BalanceChartLayout& layout)
 {
     painter.setPen(kGrid);
-    for (int tick = 0; tick < kAmountTicks; ++tick) {
-        const float amount = layout.top
-            + (layout.bottom - layout.top) * static_cast<float>(tick)
-                / static_cast<float>(kAmountTicks - 1);
+    for (const float amount : layout.gridAmounts) {
         const int y = yOf(layout, amount);
         painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
     }
@@ -229,8 +251,9 @@ BalanceChartLayout balanceChartLayout(const Forecast& forecast)
         kBalanceChartHeight - kTopMargin - kBottomMargin);
     layout.lines = linesOf(forecast);
     const auto [low, high] = rangeOf(layout.lines);
-    layout.bottom = low;
-    layout.top = high;
+    layout.gridAmounts = gridAmounts(low, high);
+    layout.top = layout.gridAmounts.front();
+    layout.bottom = layout.gridAmounts.back();
     layout.lowestWeek = forecast.total.week;
     layout.titleTexts.push_back({ { kLeftMargin, 3 }, QStringLiteral("Projected Balance") });
     addLegend(layout, forecast.accounts.size() - (layout.lines.size() - 1));
@@ -254,6 +277,7 @@ QImage drawBalanceChart(const Forecast& forecast)
         painter.setBrush(Qt::white);
         painter.drawEllipse(QPoint(xOf(layout, layout.lowestWeek), yOf(layout, low.balance)), 3, 3);
         drawLegendStrokes(painter, layout);
+        painter.fillRect(layout.lowPointBox, Qt::white);
     }
     drawTexts(picture, chartTitleFont(), Qt::black, layout.titleTexts);
     for (std::size_t k = 0; k < layout.smallTexts.size(); ++k)

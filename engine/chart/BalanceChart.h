@@ -35,8 +35,10 @@ struct BalanceChartLayout {
     QRect plot;
     float top = 0.0f; // the amounts at the plot's top and bottom edges
     float bottom = 0.0f;
+    std::vector<float> gridAmounts; // from top to bottom, each labelled
     std::vector<BalanceLine> lines; // the total first
     int lowestWeek = 0;
+    QRect lowPointBox; // cleared behind the low point's label, so lines do not cross it
     std::vector<PlacedText> titleTexts; // in chartTitleFont()
     std::vector<PlacedText> smallTexts; // in chartLegendFont(): legend, axes, the low point
     std::vector<QColor> smallTextColours; // one per small text

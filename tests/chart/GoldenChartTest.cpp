@@ -3,9 +3,6 @@
 #include "engine/chart/PieChart.h"
 #include "engine/chart/PieGeometry.h"
 #include "tests/support/CaseName.h"
-
-#include <QDir>
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -48,21 +45,9 @@ class GoldenChartTest : public testing::TestWithParam<GoldenCase> { };
 
 TEST_P(GoldenChartTest, MatchesTheCommittedPicture)
 {
-    const QString name = QString::fromLatin1(GetParam().file);
-    const QString expectedPath
-        = QDir(QStringLiteral(CASHVANE_CHART_GOLDEN_DIR)).filePath(name + QStringLiteral(".png"));
-    const QImage actual = drawExpensesChart(GetParam().slices);
-    const QString problem = pictureDifference(
-        QImage(expectedPath), actual, textBoxes(expensesChartTextPlaces(GetParam().slices)));
-    if (problem.isEmpty())
-        return;
-    const QString actualPath = QDir(QStringLiteral(CASHVANE_CHART_ACTUAL_DIR))
-                                   .filePath(name + QStringLiteral(".actual.png"));
-    actual.save(actualPath);
-    ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString()
-                  << ".\nThe drawn picture is " << actualPath.toStdString()
-                  << "; look at both, and if the new one is right, copy it over "
-                  << expectedPath.toStdString() << ".";
+    test::expectGoldenPicture(QString::fromLatin1(GetParam().file),
+        drawExpensesChart(GetParam().slices),
+        textBoxes(expensesChartTextPlaces(GetParam().slices)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,13 @@
 #include "GoldenPicture.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace cashvane::test {
 
@@ -47,6 +50,16 @@ std::vector<QRect> textBoxes(const ChartTextPlaces& places)
     return boxes;
 }
 
+std::vector<QRect> textBoxes(const BalanceChartLayout& layout)
+{
+    std::vector<QRect> boxes;
+    for (const PlacedText& title : layout.titleTexts)
+        boxes.push_back(textBox(chartTitleFont(), title));
+    for (const PlacedText& text : layout.smallTexts)
+        boxes.push_back(textBox(chartLegendFont(), text));
+    return boxes;
+}
+
 QString pictureDifference(
     const QImage& expected, const QImage& actual, const std::vector<QRect>& textBoxes)
 {
@@ -80,6 +93,23 @@ QString pictureDifference(
     if (count == 0)
         return {};
     return QStringLiteral("%1 pixels differ, %2").arg(count).arg(first);
+}
+
+void expectGoldenPicture(
+    const QString& name, const QImage& actual, const std::vector<QRect>& textBoxes)
+{
+    const QString expectedPath
+        = QDir(QStringLiteral(CASHVANE_CHART_GOLDEN_DIR)).filePath(name + QStringLiteral(".png"));
+    const QString problem = pictureDifference(QImage(expectedPath), actual, textBoxes);
+    if (problem.isEmpty())
+        return;
+    const QString actualPath = QDir(QStringLiteral(CASHVANE_CHART_ACTUAL_DIR))
+                                   .filePath(name + QStringLiteral(".actual.png"));
+    actual.save(actualPath);
+    ADD_FAILURE() << name.toStdString() << ": " << problem.toStdString()
+                  << ".\nThe drawn picture is " << actualPath.toStdString()
+                  << "; look at both, and if the new one is right, copy it over "
+                  << expectedPath.toStdString() << ".";
 }
 
 } // namespace cashvane::test

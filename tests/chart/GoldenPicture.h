@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
 
 #include <QImage>
@@ -21,10 +22,16 @@ inline constexpr int kLetterEdgeTolerance = 24;
 // The boxes the texts' letters can reach: the advance and the ink of each
 // text, one pixel more all round for the antialiased edge.
 std::vector<QRect> textBoxes(const ChartTextPlaces& places);
+std::vector<QRect> textBoxes(const BalanceChartLayout& layout);
 
 // Empty when the pictures agree; otherwise how many pixels differ and where
 // the first one is.
 QString pictureDifference(
     const QImage& expected, const QImage& actual, const std::vector<QRect>& textBoxes);
+
+// Compares `actual` with golden/NAME.png; when they differ, saves the drawn
+// picture beside the test and fails, saying where both are.
+void expectGoldenPicture(
+    const QString& name, const QImage& actual, const std::vector<QRect>& textBoxes);
 
 } // namespace cashvane::test

@@ -1,0 +1,196 @@
+#include "engine/chart/BalanceChart.h"
+#include "GoldenPicture.h"
+#include "engine/CashflowProjection.h"
+#include "model/Money.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ProfileBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace cashvane {
+namespace {
+
+using test::account;
+using test::chargedTo;
+using test::entry;
+using F = FrequencyCode;
+
+// Pay comes into Everyday weekly and the rent leaves it monthly, so the
+// line saws up and down; Savings stays put; the groceries are paid in cash.
+Profile twoAccounts()
+{
+    return test::profileWith(
+        { chargedTo(entry(F::Weekly, 300, { 6, 8, 2010 }, std::nullopt, "Wages / Salary"), 1) },
+        { chargedTo(entry(F::Monthly, 900, { 1, 9, 2010 }, std::nullopt, "Rent/Mortgage"), 1),
+            chargedTo(entry(F::Weekly, 45.5f, { 2, 8, 2010 }, std::nullopt, "Groceries"), 0, 1) },
+        { account("Everyday", "Bank", 400, 200), account("Savings", "Bank", 1500) });
+}
+
+// Eight accounts; a weekly payment drains each of the first two, which go
+// over their limits at different weeks.
+Profile eightAccountsTwoOverdrawn()
+{
+    Profile profile = test::profileWith({},
+        {
+            chargedTo(entry(F::Weekly, 30, { 2, 8, 2010 }, std::nullopt, "Car Loan"), 1),
+            chargedTo(entry(F::Weekly, 55, { 2, 8, 2010 }, std::nullopt, "Phone"), 2),
+        });
+    for (int k = 1; k <= 8; ++k)
+        profile.accounts.append(account(
+            QStringLiteral("Account %1").arg(k), "Bank", 100.0f * static_cast<float>(k), 50));
+    return profile;
+}
+
+// Seven accounts, none over its limit: the room above the limit falls from
+// the first account to the fourth and rises after it.
+Profile sevenAccountsNoneOverdrawn()
+{
+    Profile profile;
+    const float balances[] = { 700, 400, 300, 100, 500, 600, 800 };
+    for (int k = 1; k <= 7; ++k)
+        profile.accounts.append(
+            account(QStringLiteral("Account %1").arg(k), "Bank", balances[k - 1]));
+    return profile;
+}
+
+Forecast forecastOf(const Profile& profile)
+{
+    return forecastCashflow(profile, test::kWednesday11August2010);
+}
+
+std::vector<QString> lineNames(const BalanceChartLayout& layout)
+{
+    std::vector<QString> names;
+    for (const BalanceLine& line : layout.lines)
+        names.push_back(line.name);
+    return names;
+}
+
+bool hasText(const BalanceChartLayout& layout, const QString& text)
+{
+    return std::any_of(layout.smallTexts.begin(), layout.smallTexts.end(),
+        [&text](const PlacedText& placed) { return placed.text == text; });
+}
+
+struct LinesCase {
+    const char* name;
+    Profile (*profile)();
+    std::vector<QString> lines; // the total first
+    const char* notDrawn; // the legend's last words, or "" when every account is drawn
+
+    friend void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BalanceChartLines : public testing::TestWithParam<LinesCase> { };
+
+TEST_P(BalanceChartLines, DrawsTheAccountsInTroubleOrTheFiveWithLeastRoom)
+{
+    const BalanceChartLayout layout = balanceChartLayout(forecastOf(GetParam().profile()));
+    EXPECT_EQ(lineNames(layout), GetParam().lines);
+    const QString notDrawn = QString::fromLatin1(GetParam().notDrawn);
+    const bool saysMore = std::any_of(layout.smallTexts.begin(), layout.smallTexts.end(),
+        [](const PlacedText& placed) { return placed.text.contains(u"more in the table"); });
+    EXPECT_EQ(saysMore, !notDrawn.isEmpty());
+    if (!notDrawn.isEmpty()) {
+        EXPECT_TRUE(hasText(layout, notDrawn)) << notDrawn.toStdString();
+    }
+    for (std::size_t k = 1; k < layout.lines.size(); ++k)
+        EXPECT_TRUE(layout.lines[k].limitLine.has_value()) << k;
+    EXPECT_FALSE(layout.lines.front().limitLine.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, BalanceChartLines,
+    testing::Values(LinesCase { "NoAccounts", [] { return Profile(); }, { "Total" }, "" },
+        LinesCase { "TwoAccounts", twoAccounts, { "Total", "Everyday", "Savings" }, "" },
+        LinesCase { "TwoOverTheirLimits", eightAccountsTwoOverdrawn,
+            { "Total", "Account 1", "Account 2" }, "and 6 more in the table" },
+        LinesCase { "FiveWithLeastRoomInAccountOrder", sevenAccountsNoneOverdrawn,
+            { "Total", "Account 2", "Account 3", "Account 4", "Account 5", "Account 6" },
+            "and 2 more in the table" }),
+    test::CaseName());
+
+TEST(BalanceChartTexts, LabelTheLowPointAndTheAxesWithMoneyAndWeekEndings)
+{
+    const Forecast forecast = forecastOf(twoAccounts());
+    const BalanceChartLayout layout = balanceChartLayout(forecast);
+    const ForecastWeek& low = forecast.weeks[static_cast<std::size_t>(forecast.total.week)];
+    EXPECT_EQ(layout.lowestWeek, forecast.total.week);
+    EXPECT_TRUE(hasText(layout,
+        QStringLiteral("Lowest %1, %2")
+            .arg(moneyText(low.balance), maskedDate(u"%dd / %mm / %yy", low.weekEnding))));
+    EXPECT_TRUE(hasText(layout, QStringLiteral("14 / 08 / 10"))) << "week 0's ending";
+    EXPECT_TRUE(hasText(layout, moneyText(layout.top)));
+    EXPECT_TRUE(hasText(layout, moneyText(layout.bottom)));
+    EXPECT_EQ(layout.titleTexts.at(0).text, QStringLiteral("Projected Balance"));
+}
+
+TEST(BalanceChartWeeks, APointOfTheWidthNamesTheWeekBelowIt)
+{
+    const BalanceChartLayout layout = balanceChartLayout(forecastOf(twoAccounts()));
+    const QRect plot = layout.plot;
+    const std::pair<int, int> cases[] = {
+        { plot.left(), 0 },
+        { plot.left() - 4, 0 },
+        { plot.left() - 5, -1 },
+        { plot.left() + plot.width() / 2, 26 },
+        { plot.right(), kProjectedWeeks - 1 },
+        { plot.right() + 4, kProjectedWeeks - 1 },
+        { plot.right() + 5, -1 },
+        { 0, -1 },
+    };
+    for (const auto& [x, week] : cases)
+        EXPECT_EQ(weekAtChartX(layout, x), week) << "x " << x;
+}
+
+// The row of the picture an amount is drawn at, as the chart scales it.
+int rowOf(const BalanceChartLayout& layout, float amount)
+{
+    const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
+    return layout.plot.top() + static_cast<int>(std::lround(share * layout.plot.height()));
+}
+
+TEST(BalanceChartPicture, DrawsEachLimitDashedInItsAccountsColour)
+{
+    const Forecast forecast = forecastOf(eightAccountsTwoOverdrawn());
+    const BalanceChartLayout layout = balanceChartLayout(forecast);
+    const QImage picture = drawBalanceChart(forecast);
+    ASSERT_EQ(picture.size(), QSize(kBalanceChartWidth, kBalanceChartHeight));
+    const BalanceLine& line = layout.lines.at(1);
+    const int y = rowOf(layout, *line.limitLine);
+    int inColour = 0;
+    int gaps = 0;
+    for (int x = layout.plot.left() + 1; x < layout.plot.right(); ++x) {
+        if (picture.pixel(x, y) == line.colour.rgb())
+            ++inColour;
+        else
+            ++gaps;
+    }
+    EXPECT_GT(inColour, layout.plot.width() / 3) << "no limit line at row " << y;
+    EXPECT_GT(gaps, layout.plot.width() / 10) << "the limit line is not dashed";
+}
+
+// Whole pictures against committed ones, as the expenses chart's are.
+struct GoldenCase {
+    const char* name;
+    const char* file; // in golden/, without ".png"
+    Profile (*profile)();
+
+    friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GoldenBalanceChart : public testing::TestWithParam<GoldenCase> { };
+
+TEST_P(GoldenBalanceChart, MatchesTheCommittedPicture)
+{
+    const Forecast forecast = forecastOf(GetParam().profile());
+    test::expectGoldenPicture(QString::fromLatin1(GetParam().file), drawBalanceChart(forecast),
+        test::textBoxes(balanceChartLayout(forecast)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, GoldenBalanceChart,
+    testing::Values(GoldenCase { "TwoAccounts", "balance-two-accounts", twoAccounts },
+        GoldenCase { "TwoOverTheirLimits", "balance-two-over-limits", eightAccountsTwoOverdrawn }),
+    test::CaseName());
+
+} // namespace
+} // namespace cashvane
