@@ -1,6 +1,9 @@
 #include "engine/ChartInput.h"
+#include "engine/Forecast.h"
+#include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
 #include "model/SessionFile.h"
+#include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFileInfo>
@@ -65,6 +68,28 @@ TEST_F(ChartCommandTest, TheSameSeedGivesTheSameColoursAndAnotherSeedOthers)
     EXPECT_NE(chartWithSeed(QStringLiteral("8")), first);
 }
 
+TEST_F(ChartCommandTest, WritesTheBalanceChartWhenAskedAndThePieByDefault)
+{
+    profile_.accounts.append(
+        test::account(QStringLiteral("Everyday"), QStringLiteral("Bank"), 80, 50));
+    const QString session = saveExpenses(3);
+    const QStringList now = { "--now", "2010-08-11 09:30:15" };
+    const test::CliRun run = runCli(
+        QStringList { "chart", session, "-o", pathOf("balance.png"), "--kind", "balance" } + now);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage written(pathOf("balance.png"), "PNG");
+    const QImage drawn = drawBalanceChart(forecastCashflow(profile_, test::kWednesday11August2010));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawn);
+
+    for (const QStringList& kind : { QStringList(), QStringList { "--kind", "expenses" } }) {
+        const QString out = pathOf(QStringLiteral("pie%1.png").arg(kind.size()));
+        ASSERT_EQ(
+            runCli(QStringList { "chart", session, "-o", out, "--seed", "5" } + kind).status, 0);
+        EXPECT_EQ(QImage(out, "PNG").size(), QSize(kExpensesChartWidth, kExpensesChartHeight));
+    }
+    EXPECT_EQ(test::readBytes(pathOf("pie0.png")), test::readBytes(pathOf("pie2.png")));
+}
+
 struct FailureCase {
     const char* name;
     QStringList arguments; // "SESSION" and "OUT" stand for the files of the test
@@ -99,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartCommandFailureTest,
         FailureCase { "BadSeed", { "SESSION", "-o", "OUT", "--seed", "-1" }, "--seed" },
         FailureCase {
             "SeedTooLarge", { "SESSION", "-o", "OUT", "--seed", "4294967296" }, "--seed" },
+        FailureCase { "UnknownKind", { "SESSION", "-o", "OUT", "--kind", "pie" },
+            "--kind \"pie\" is not expenses or balance" },
+        FailureCase {
+            "KindWithoutName", { "SESSION", "-o", "OUT", "--kind" }, "--kind needs a value" },
         FailureCase { "MissingSession", { "nowhere.cfp", "-o", "OUT" }, "does not exist" },
         FailureCase { "OutputInAMissingFolder", { "SESSION", "-o", "/nonexistent-folder/out.png" },
             "cannot write \"/nonexistent-folder/out.png\"" }),

@@ -1,3 +1,4 @@
+#include "TablesReadBack.h"
 #include "cli/ProjectionTable.h"
 #include "model/SessionFile.h"
 #include "tests/support/ProfileBuilders.h"
@@ -6,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ namespace cashvane {
 namespace {
 
 using test::Date;
+using test::texts;
 using F = FrequencyCode;
 
 // Every list full, with frequencies, dates and amounts drawn at random, so
@@ -59,14 +60,6 @@ QJsonArray jsonArray(const QByteArray& bytes)
                                : document.array();
 }
 
-QStringList texts(const QJsonArray& array)
-{
-    QStringList list;
-    for (const QJsonValue& value : array)
-        list.push_back(value.toString());
-    return list;
-}
-
 class ProjectionCommand : public testing::Test {
 protected:
     QString pathOf(const QString& name) const { return folder.filePath(name); }
@@ -76,26 +69,9 @@ protected:
         return test::runCli(QStringList { QStringLiteral("projection"), session } + options);
     }
 
-    // Python's csv module reads the file and writes what it read back to a
-    // second one; the rows it read are returned.
     QJsonArray readByPython(const QByteArray& csv) const
     {
-        const char* script = "import csv, json, sys\n"
-                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                             "    rows = list(csv.reader(f, strict=True))\n"
-                             "with open(sys.argv[2], 'w', newline='', encoding='utf-8') as f:\n"
-                             "    csv.writer(f, lineterminator='\\r\\n').writerows(rows)\n"
-                             "json.dump(rows, sys.stdout)\n";
-        test::writeBytes(pathOf("projection.csv"), csv);
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-            { QStringLiteral("-c"), QString::fromLatin1(script), pathOf("projection.csv"),
-                pathOf("rewritten.csv") });
-        EXPECT_TRUE(python.waitForFinished(60'000)) << "python3 did not finish";
-        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-        EXPECT_EQ(test::readBytes(pathOf("rewritten.csv")), csv)
-            << "the CSV does not survive a round trip";
-        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        return test::readCsvByPython(csv, folder.path());
     }
 
     QTemporaryDir folder;
