@@ -9,19 +9,28 @@ namespace cashvane {
 
 namespace {
 
-// One list's entries with their cycles; each cycle is asked once a week.
+// One list's entries with their cycles, each asked once a week, and what
+// does not change from week to week: the line each entry pays into and the
+// name the lists show for it.
 struct ListCycles {
     ListKind list;
-    const RecordList<RecurringEntry>& entries;
     std::vector<PaymentCycle> cycles;
+    std::vector<int> lines;
+    std::vector<QString> names;
 };
 
-ListCycles cyclesOf(ListKind list, const RecordList<RecurringEntry>& entries)
+ListCycles cyclesOf(ListKind list, const RecordList<RecurringEntry>& entries, int bankCount)
 {
-    ListCycles result { list, entries, {} };
-    result.cycles.reserve(static_cast<std::size_t>(entries.count()));
-    for (const RecurringEntry& entry : entries)
+    ListCycles result { list, {}, {}, {} };
+    const auto count = static_cast<std::size_t>(entries.count());
+    result.cycles.reserve(count);
+    result.lines.reserve(count);
+    result.names.reserve(count);
+    for (const RecurringEntry& entry : entries) {
         result.cycles.emplace_back(entry);
+        result.lines.push_back(lineOf(entry, bankCount));
+        result.names.push_back(entryName(entry));
+    }
     return result;
 }
 
@@ -34,19 +43,24 @@ std::vector<float> sharesOf(ListCycles& list, WeekWindow window)
     return shares;
 }
 
-// The shares of one list that go to the line, added in record order, each
-// addition rounded to single precision. Line -1 takes every share, as the
-// projection's total does.
-float sumFor(const ListCycles& list, const std::vector<float>& shares, int line, int bankCount)
+// A week's shares of one list summed in record order, each addition rounded
+// to single precision: for the total, as the projection sums them, and for
+// each line (0 the cash, k account k), which takes its own shares in the
+// same order.
+struct ListSums {
+    float total = 0.0f;
+    std::vector<float> lines;
+};
+
+ListSums sumsOf(const ListCycles& list, const std::vector<float>& shares, int bankCount)
 {
-    float sum = 0.0f;
-    int k = 0;
-    for (const RecurringEntry& entry : list.entries) {
-        if (line < 0 || lineOf(entry, bankCount) == line)
-            sum = addAmounts(sum, shares[static_cast<std::size_t>(k)]);
-        ++k;
+    ListSums sums { 0.0f, std::vector<float>(static_cast<std::size_t>(bankCount) + 1, 0.0f) };
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        sums.total = addAmounts(sums.total, shares[k]);
+        float& line = sums.lines[static_cast<std::size_t>(list.lines[k])];
+        line = addAmounts(line, shares[k]);
     }
-    return sum;
+    return sums;
 }
 
 float nextBalance(float running, float incomes, float expenses)
@@ -57,10 +71,11 @@ float nextBalance(float running, float incomes, float expenses)
 void dueItems(const ListCycles& list, const std::vector<float>& shares, float sign,
     std::vector<DueItem>& items)
 {
-    for (int k = 1; k <= list.entries.count(); ++k) {
-        const float share = shares[static_cast<std::size_t>(k - 1)];
-        if (share != 0.0f)
-            items.push_back({ list.list, k, entryName(list.entries.record(k)), sign * share });
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        if (shares[k] != 0.0f) {
+            items.push_back(
+                { list.list, static_cast<int>(k) + 1, list.names[k], sign * shares[k] });
+        }
     }
 }
 
@@ -92,8 +107,8 @@ Forecast forecastCashflow(const Profile& profile, CalendarTime now)
 {
     const int bankCount = profile.bankCount();
     const CalendarTime firstEnd = firstWeekEnd(now);
-    ListCycles incomes = cyclesOf(ListKind::Incomes, profile.incomes);
-    ListCycles expenses = cyclesOf(ListKind::Expenses, profile.expenses);
+    ListCycles incomes = cyclesOf(ListKind::Incomes, profile.incomes, bankCount);
+    ListCycles expenses = cyclesOf(ListKind::Expenses, profile.expenses, bankCount);
 
     Forecast forecast;
     for (int k = 1; k <= bankCount; ++k) {
@@ -101,39 +116,36 @@ Forecast forecastCashflow(const Profile& profile, CalendarTime now)
         forecast.accounts.push_back(
             { k, account.accountName, account.overdraftLimit, {}, std::nullopt, 0.0f });
     }
-    ForecastWeek running;
-    running.balance = totalOfBalances(profile);
+    float total = totalOfBalances(profile);
+    float cash = 0.0f;
+    std::vector<float> accounts;
     for (const BankAccount& account : profile.accounts)
-        running.accounts.push_back(account.balance);
+        accounts.push_back(account.balance);
 
     for (int w = 0; w < kProjectedWeeks; ++w) {
         const WeekWindow window = weekWindow(firstEnd, w);
         const std::vector<float> in = sharesOf(incomes, window);
         const std::vector<float> out = sharesOf(expenses, window);
-        ForecastWeek week { w, weekLabelTime(firstEnd, w),
-            nextBalance(running.balance, sumFor(incomes, in, -1, bankCount),
-                sumFor(expenses, out, -1, bankCount)),
-            {},
-            nextBalance(running.cash, sumFor(incomes, in, 0, bankCount),
-                sumFor(expenses, out, 0, bankCount)),
-            {} };
-        for (int k = 1; k <= bankCount; ++k) {
-            week.accounts.push_back(nextBalance(running.accounts[static_cast<std::size_t>(k - 1)],
-                sumFor(incomes, in, k, bankCount), sumFor(expenses, out, k, bankCount)));
-        }
+        const ListSums incomeSums = sumsOf(incomes, in, bankCount);
+        const ListSums expenseSums = sumsOf(expenses, out, bankCount);
+        total = nextBalance(total, incomeSums.total, expenseSums.total);
+        cash = nextBalance(cash, incomeSums.lines[0], expenseSums.lines[0]);
+        for (std::size_t k = 1; k <= accounts.size(); ++k)
+            accounts[k - 1]
+                = nextBalance(accounts[k - 1], incomeSums.lines[k], expenseSums.lines[k]);
+
+        ForecastWeek week { w, weekLabelTime(firstEnd, w), total, accounts, cash, {} };
         dueItems(incomes, in, 1.0f, week.items);
         dueItems(expenses, out, -1.0f, week.items);
-
-        lower(forecast.total, week.balance, w);
-        lower(forecast.cash, week.cash, w);
+        lower(forecast.total, total, w);
+        lower(forecast.cash, cash, w);
         for (AccountOutlook& account : forecast.accounts) {
-            const float balance = week.accounts[static_cast<std::size_t>(account.index - 1)];
+            const float balance = accounts[static_cast<std::size_t>(account.index - 1)];
             lower(account.lowest, balance, w);
             if (!account.firstWeekOverLimit && addAmounts(balance, account.overdraftLimit) < 0.0f)
                 account.firstWeekOverLimit = w;
             account.endBalance = balance;
         }
-        running = week;
         forecast.weeks.push_back(std::move(week));
     }
     return forecast;

@@ -1,5 +1,6 @@
 #include "engine/BankingList.h"
 #include "engine/CashflowProjection.h"
+#include "engine/Forecast.h"
 #include "engine/Recalculate.h"
 #include "model/Choices.h"
 
@@ -9,8 +10,9 @@
 
 // The whole pass on a full profile: 100 income sources, 100 expenses and 100
 // accounts of every frequency with a spread of start and end dates, and 99
-// history lines; and the cashflow projection of that profile on its own,
-// which is what the projection command works out before writing its table.
+// history lines; and the cashflow projection and the forecast by account of
+// that profile on their own, which is what the projection and forecast
+// commands work out before writing their tables.
 // Run from the build folder:
 //   bench/engine/recalculate_bench
 namespace {
@@ -89,6 +91,19 @@ void projectFullProfile(benchmark::State& state)
 }
 
 BENCHMARK(projectFullProfile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void forecastFullProfile(benchmark::State& state)
+{
+    const cashvane::Profile profile = fullProfile();
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cashvane::forecastCashflow(profile, now));
+}
+
+BENCHMARK(forecastFullProfile)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

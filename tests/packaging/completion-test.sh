@@ -34,7 +34,7 @@ offered() {
 
 # line | what Tab must offer
 cases=(
-    'cashvane-cli |--help chart export import projection report views'
+    'cashvane-cli |--help chart export forecast import projection report views'
     'cashvane-cli pro|projection'
     'cashvane-cli export |a.cfp sub'
     'cashvane-cli export a.cfp |'
@@ -49,6 +49,13 @@ cases=(
     'cashvane-cli report a.cfp -o |d.rtf e.pdf sub'
     'cashvane-cli chart a.cfp -o |c.png sub'
     'cashvane-cli chart -o c.png |a.cfp sub'
+    'cashvane-cli chart a.cfp --|--kind --now --seed'
+    'cashvane-cli chart a.cfp --kind |balance expenses'
+    'cashvane-cli fo|forecast'
+    'cashvane-cli forecast |a.cfp sub'
+    'cashvane-cli forecast a.cfp -|--format --now -o'
+    'cashvane-cli forecast a.cfp --format |csv json'
+    'cashvane-cli forecast a.cfp -o |b.json f.csv sub'
 )
 
 failures=0

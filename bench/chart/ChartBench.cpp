@@ -1,4 +1,6 @@
+#include "engine/Forecast.h"
 #include "engine/ProgramFace.h"
+#include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
 
 #include <QGuiApplication>
@@ -11,9 +13,10 @@
 // Drawing the whole At A Glance chart: the full 100 slices of mixed sizes,
 // with labels as the expenses give them, text included. The window keeps its
 // chart picture and every recalculation draws into it again; drawing into a
-// new picture adds allocating it. Run from the build folder, with
-// repetitions for a median:
-//   bench/chart/pie_chart_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+// new picture adds allocating it. Then the Forecast page's chart of a full
+// profile, with its layout, as every recalculation draws it. Run from the
+// build folder, with repetitions for a median:
+//   bench/chart/chart_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 namespace {
 
 cashvane::ChartSlices fullChart()
@@ -50,6 +53,43 @@ void drawIntoANewPicture(benchmark::State& state)
     }
 }
 BENCHMARK(drawIntoANewPicture)->Unit(benchmark::kMicrosecond);
+
+// 100 accounts, 100 weekly incomes and 100 monthly expenses, each linked to
+// an account, a third of the accounts drained below their limit.
+cashvane::Profile fullProfile()
+{
+    cashvane::Profile profile;
+    for (int k = 1; k <= 100; ++k) {
+        cashvane::RecurringEntry income;
+        income.title = QStringLiteral("Income %1").arg(k);
+        income.frequency = cashvane::FrequencyCode::Weekly;
+        income.amount = 10.0f + static_cast<float>(k);
+        income.startDay = 1 + k % 28;
+        income.startMonth = 1 + k % 12;
+        income.startYear = 2009;
+        income.bankIndex = k;
+        cashvane::RecurringEntry expense = income;
+        expense.title = QStringLiteral("Expense %1").arg(k);
+        expense.frequency = cashvane::FrequencyCode::Monthly;
+        expense.amount = k % 3 == 0 ? 400.0f : 20.0f;
+        profile.incomes.append(income);
+        profile.expenses.append(expense);
+        profile.accounts.append({ QStringLiteral("Account %1").arg(k), 1, QStringLiteral("Bank"),
+            100.0f * static_cast<float>(k % 10), 50.0f });
+    }
+    return profile;
+}
+
+void drawTheBalanceChart(benchmark::State& state)
+{
+    const cashvane::Forecast forecast
+        = cashvane::forecastCashflow(fullProfile(), cashvane::calendarTime(2010, 8, 11, 9, 30, 0));
+    for (auto _ : state) {
+        QImage picture = cashvane::drawBalanceChart(forecast);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(drawTheBalanceChart)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
