@@ -70,6 +70,7 @@ const PageCase kPages[] = {
     { "Banking", page::kBanking, control::kBankingList },
     { "Cashflow", page::kCashflow, control::kProjectionList },
     { "QuickReport", page::kQuickReport, control::kExportReport },
+    { "Forecast", page::kForecast, control::kForecastTable },
 };
 
 class TabThroughPage : public Keyboard, public testing::WithParamInterface<PageCase> { };
