@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "model/json/Json.h"
 #include "engine/Forecast.h"
 #include "model/Profile.h"
 

@@ -1,6 +1,6 @@
 #include "Arguments.h"
 #include "Output.h"
-#include "ProfileJson.h"
+#include "model/json/ProfileJson.h"
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "model/SessionFile.h"

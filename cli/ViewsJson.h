@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "model/json/Json.h"
 #include "engine/RecalculationResult.h"
 
 // The result of one recalculation as JSON, in the order the pass produces it:

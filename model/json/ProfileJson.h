@@ -1,16 +1,19 @@
 #pragma once
 
-#include "Json.h"
 #include "model/Profile.h"
+#include "model/json/Json.h"
+#include "model/json/JsonReader.h"
 
 #include <QString>
 
 #include <optional>
+#include <set>
+#include <string_view>
 
 // The profile as JSON, for export and import: every field by its own name,
 // amounts as numbers (NaN and the infinities as the strings "NaN",
 // "Infinity" and "-Infinity"), and all 99 history entries, newest first.
-namespace cashvane::cli {
+namespace cashvane {
 
 Json profileToJson(const Profile& profile);
 
@@ -25,4 +28,12 @@ struct ProfileFromJson {
 // records in a list or more than 99 history entries.
 ProfileFromJson profileFromJson(const Json& json);
 
-} // namespace cashvane::cli
+// One income source or expense, as the lists of the profile hold it, for the
+// forms that carry entries of their own.
+Json entryToJson(const RecurringEntry& entry);
+const std::set<std::string_view>& entryMemberNames();
+// The members `in` holds, read onto the entry's fields; a member it does
+// not hold leaves its field as it is.
+void readEntryMembers(const JsonObjectReader& in, RecurringEntry& entry);
+
+} // namespace cashvane

@@ -11,9 +11,9 @@
 // are printed in the shortest form that reads back as the same float, and read
 // with a correctly rounded decimal-to-float conversion, so an amount makes the
 // round trip through JSON bit for bit.
-namespace cashvane::cli {
+namespace cashvane {
 
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
     std::int64_t, std::uint64_t, float>;
 
-} // namespace cashvane::cli
+} // namespace cashvane
