@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/json/Json.h"
 #include "engine/Forecast.h"
 #include "model/Profile.h"
+#include "model/json/Json.h"
 
 #include <QByteArray>
 

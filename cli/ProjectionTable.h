@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/json/Json.h"
 #include "engine/RecalculationResult.h"
+#include "model/json/Json.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/json/Json.h"
 #include "engine/RecalculationResult.h"
+#include "model/json/Json.h"
 
 // The result of one recalculation as JSON, in the order the pass produces it:
 // texts as strings, colours as [red, green, blue] and a tree item's default
