@@ -1,10 +1,10 @@
 #include "Arguments.h"
 #include "Output.h"
-#include "model/json/ProfileJson.h"
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "model/SessionFile.h"
-#include "model/WholeFile.h"
+#include "model/json/JsonFile.h"
+#include "model/json/ProfileJson.h"
 
 namespace cashvane::cli {
 
@@ -14,28 +14,12 @@ namespace {
 // file or an endless device from exhausting memory.
 constexpr qint64 kMaxJsonBytes = 16 * 1024 * 1024;
 
-std::optional<Json> readJsonFile(const QString& path)
+std::optional<Json> readProfileJson(const QString& path)
 {
-    // A pipe is read too: a command line may hand one over on purpose.
-    const WholeFileRead file = readWholeFile(path, kMaxJsonBytes, FileKinds::Any);
-    if (file.problem == ReadProblem::TooLarge) {
-        fail(QStringLiteral("\"%1\" is far larger than any profile").arg(path));
-        return std::nullopt;
-    }
-    if (!file.ok()) {
-        fail(QStringLiteral("cannot read \"%1\": %2").arg(path, file.reason));
-        return std::nullopt;
-    }
-    const QByteArray& bytes = file.bytes;
-    try {
-        return Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::exception& error) {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        QString what = QString::fromStdString(error.what());
-        what.remove(0, what.indexOf(u']') + 1);
-        fail(QStringLiteral("\"%1\" cannot be read as JSON:%2").arg(path, what));
-        return std::nullopt;
-    }
+    JsonFileRead read = readJsonFile(path, kMaxJsonBytes, QStringLiteral("any profile"));
+    if (!read.json)
+        fail(read.problem);
+    return std::move(read.json);
 }
 
 } // namespace
@@ -56,7 +40,7 @@ int importProfile(const QStringList& words)
         return fail(
             QStringLiteral("import: %1; usage: import PROFILE.json OUT.cfp").arg(parsed.reason));
     const QString& jsonPath = parsed.arguments->positional[0];
-    const std::optional<Json> json = readJsonFile(jsonPath);
+    const std::optional<Json> json = readProfileJson(jsonPath);
     if (!json)
         return kFailure;
     ProfileFromJson read = profileFromJson(*json);
