@@ -4,15 +4,55 @@
 #include "Subcommands.h"
 #include "TableFormat.h"
 #include "engine/Forecast.h"
+#include "engine/ScenarioJson.h"
 
 namespace cashvane::cli {
+
+namespace {
+
+// The profile the forecast is of: the session's own, or the session's with
+// the what-if of --scenario applied. A scenario that cannot be read or
+// applied has been reported, and nothing is returned.
+std::optional<Profile> forecastProfile(const SessionInput& input, const QString& command)
+{
+    const std::optional<QString> path = input.arguments.option(QStringLiteral("--scenario"));
+    if (!path)
+        return input.profile;
+    const ScenarioRead read = readScenarioFile(*path);
+    if (!read.scenario) {
+        fail(QStringLiteral("%1: %2").arg(command, read.problem));
+        return std::nullopt;
+    }
+    ScenarioOutcome outcome = applyScenario(input.profile, *read.scenario);
+    if (!outcome.profile)
+        fail(QStringLiteral("%1: \"%2\": %3").arg(command, *path, outcome.refusal));
+    return std::move(outcome.profile);
+}
+
+// With a scenario, the JSON also carries the forecast without it, so that a
+// script sees both.
+QByteArray forecastJsonBytes(const Forecast& forecast, const std::optional<Forecast>& baseline)
+{
+    Json json = forecastJson(forecast);
+    if (baseline) {
+        json["baseline"]["total"] = forecastTotalJson(*baseline);
+        json["baseline"]["accounts"] = forecastAccountsJson(*baseline);
+    }
+    return QByteArray::fromStdString(json.dump(2) + "\n");
+}
+
+} // namespace
 
 int showForecast(const QStringList& words)
 {
     const QString command = QStringLiteral("forecast");
     const std::optional<SessionInput> input = readSessionInput(
-        { command, QStringLiteral("forecast FILE.cfp [--now T] [--format json|csv] [-o OUT]"),
-            { QStringLiteral("--now"), QStringLiteral("--format"), QStringLiteral("-o") }, {} },
+        { command,
+            QStringLiteral(
+                "forecast FILE.cfp [--now T] [--format json|csv] [--scenario S.json] [-o OUT]"),
+            { QStringLiteral("--now"), QStringLiteral("--format"), QStringLiteral("--scenario"),
+                QStringLiteral("-o") },
+            {} },
         words);
     if (!input)
         return kFailure;
@@ -20,11 +60,16 @@ int showForecast(const QStringList& words)
         = formatOption(input->arguments, command, TableFormat::JsonArray);
     if (!format)
         return kFailure;
-    const Forecast forecast = forecastCashflow(input->profile, input->now);
-    const QByteArray table = *format == TableFormat::Csv
-        ? forecastCsv(forecast)
-        : QByteArray::fromStdString(forecastJson(forecast).dump(2) + "\n");
-    return writeResult(input->out, table);
+    const std::optional<Profile> profile = forecastProfile(*input, command);
+    if (!profile)
+        return kFailure;
+    const Forecast forecast = forecastCashflow(*profile, input->now);
+    if (*format == TableFormat::Csv)
+        return writeResult(input->out, forecastCsv(forecast));
+    std::optional<Forecast> baseline;
+    if (input->arguments.option(QStringLiteral("--scenario")))
+        baseline = forecastCashflow(input->profile, input->now);
+    return writeResult(input->out, forecastJsonBytes(forecast, baseline));
 }
 
 } // namespace cashvane::cli

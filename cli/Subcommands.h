@@ -23,8 +23,9 @@ int showProjection(const QStringList& words);
 // the expenses chart as a 300 x 220 PNG, or the Forecast page's balance chart.
 int drawChart(const QStringList& words);
 
-// forecast FILE.cfp [--now T] [--format json|csv] [-o OUT]: the projection
-// by account, with each account's lowest point and first week over its limit.
+// forecast FILE.cfp [--now T] [--format json|csv] [--scenario S.json] [-o OUT]:
+// the projection by account, with each account's lowest point and first week
+// over its limit, of the profile or of the profile with a what-if applied.
 int showForecast(const QStringList& words);
 
 // report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]: the quick report as Export

@@ -167,6 +167,71 @@ TEST_F(ForecastCommand, RefusesBadOptionsWithOneLineNamingTheProblemAndKeepsTheO
     }
 }
 
+// A what-if that leaves out the car loan keeps Everyday above its limit, and
+// one that lowers it to 10 a week takes it over only with the 23rd payment,
+// to 120 − 10 × 53 by week 52; the forecast without the what-if comes beside
+// it as the baseline.
+TEST_F(ForecastCommand, AppliesAScenarioAndKeepsTheForecastWithoutItAsTheBaseline)
+{
+    const struct {
+        QByteArray scenario;
+        QJsonValue firstWeekOverLimit;
+        QString endBalance;
+    } cases[] = {
+        { R"({"leave_out": [{"list": "expenses", "index": 1}]})", QJsonValue::Null, "120.00" },
+        { R"({"change": [{"list": "expenses", "index": 1, "amount": 10}]})", 22, "-410.00" },
+    };
+    const QJsonObject plain = jsonObject(forecast(kNow).out);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QString scenario = pathOf(QStringLiteral("what-if-%1.json").arg(i));
+        test::writeBytes(scenario, cases[i].scenario);
+        const test::CliRun run = forecast(kNow + QStringList { "--scenario", scenario });
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject json = jsonObject(run.out);
+        const QJsonObject everyday = json.value("accounts").toArray()[0].toObject();
+        EXPECT_EQ(everyday.value("first_week_over_limit"), cases[i].firstWeekOverLimit) << i;
+        EXPECT_EQ(everyday.value("end_balance").toString(), cases[i].endBalance);
+        const QJsonObject baseline = json.value("baseline").toObject();
+        EXPECT_EQ(baseline.keys(), QStringList({ "accounts", "total" }));
+        EXPECT_EQ(baseline.value("accounts"), plain.value("accounts"));
+        EXPECT_EQ(baseline.value("total"), plain.value("total"));
+        EXPECT_NE(json.value("total"), plain.value("total"));
+    }
+    EXPECT_FALSE(plain.contains("baseline"));
+
+    const QStringList csv = kNow + QStringList { "--format", "csv" };
+    const test::CliRun withScenario
+        = forecast(csv + QStringList { "--scenario", pathOf("what-if-0.json") });
+    ASSERT_EQ(withScenario.status, 0) << withScenario.err.toStdString();
+    EXPECT_NE(withScenario.out, forecast(csv).out);
+    EXPECT_TRUE(withScenario.out.startsWith(forecast(csv).out.left(50)));
+}
+
+TEST_F(ForecastCommand, RefusesAScenarioThatDoesNotFitWithOneLine)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        { "{\"leave_out\": [", "what-if.json" },
+        { R"({"leave_out": [{"list": "accounts", "index": 1}]})", "accounts" },
+        { R"({"leave_out": [{"list": "expenses", "index": 3}]})", "3" },
+        { R"({"change": [{"list": "incomes", "index": 1, "colour": 2}]})", "colour" },
+        { R"({"change": [{"list": "incomes", "index": 1, "amount": "much"}]})", "amount" },
+        { R"({"remove": []})", "remove" },
+    };
+    const QString scenario = pathOf("what-if.json");
+    for (const auto& [bytes, named] : cases) {
+        test::writeBytes(scenario, bytes);
+        const test::CliRun run = forecast(kNow + QStringList { "--scenario", scenario });
+        EXPECT_EQ(run.status, 2) << bytes.toStdString();
+        EXPECT_EQ(run.out, QByteArray());
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(named.toUtf8())) << run.err.toStdString();
+    }
+    const test::CliRun absent
+        = forecast(kNow + QStringList { "--scenario", pathOf("absent.json") });
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_TRUE(absent.err.contains("absent.json")) << absent.err.toStdString();
+}
+
 // The whole forecast of the sample profile, against
 // golden/sam-reyes-forecast.json.
 TEST(ForecastGolden, TheSampleProfileGivesTheCommittedForecast)
