@@ -96,6 +96,12 @@ float totalOfBalances(const Profile& profile)
 
 } // namespace
 
+QString weekEndingText(const Forecast& forecast, int week)
+{
+    return maskedDate(
+        u"%dd / %mm / %yy", forecast.weeks.at(static_cast<std::size_t>(week)).weekEnding);
+}
+
 int lineOf(const RecurringEntry& entry, int bankCount)
 {
     const bool onAccount

@@ -80,6 +80,9 @@ struct Forecast {
 
 Forecast forecastCashflow(const Profile& profile, CalendarTime now);
 
+// The date week `week` ends, as the projection's rows show it: "14 / 03 / 27".
+QString weekEndingText(const Forecast& forecast, int week);
+
 // The line an entry's payments go to: its account's number, or 0 for cash.
 int lineOf(const RecurringEntry& entry, int bankCount);
 

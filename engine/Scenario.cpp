@@ -47,13 +47,26 @@ QString fieldProblem(const EntryChange& change)
     return {};
 }
 
+// Each place once, highest record number first, so that removing one does
+// not renumber the others still to go.
+std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
+{
+    std::sort(places.begin(), places.end(), [](const EntryPlace& a, const EntryPlace& b) {
+        return a.list != b.list ? a.list < b.list : a.index > b.index;
+    });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
 QString additionProblem(const Profile& profile, const Scenario& scenario)
 {
+    // An entry left out twice is removed once.
+    const std::vector<EntryPlace> leftOut = removalOrder(scenario.leaveOut);
     for (const ListKind list : { ListKind::Incomes, ListKind::Expenses }) {
         const auto added = std::count_if(scenario.additions.begin(), scenario.additions.end(),
             [list](const ScenarioAddition& addition) { return addition.list == list; });
         const auto kept = recordCount(profile, list)
-            - std::count_if(scenario.leaveOut.begin(), scenario.leaveOut.end(),
+            - std::count_if(leftOut.begin(), leftOut.end(),
                 [list](const EntryPlace& place) { return place.list == list; });
         if (kept + added > RecordList<RecurringEntry>::kCapacity) {
             return QStringLiteral("The what-if adds %1 %2 to %3; a profile holds at most %4 %2.")
@@ -64,17 +77,6 @@ QString additionProblem(const Profile& profile, const Scenario& scenario)
         }
     }
     return {};
-}
-
-// Each place once, highest record number first, so that removing one does
-// not renumber the others still to go.
-std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
-{
-    std::sort(places.begin(), places.end(), [](const EntryPlace& a, const EntryPlace& b) {
-        return a.list != b.list ? a.list < b.list : a.index > b.index;
-    });
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    return places;
 }
 
 } // namespace

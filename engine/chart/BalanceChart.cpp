@@ -28,11 +28,6 @@ constexpr int kWeeksPerDateLabel = 13;
 const QColor kAxisText(60, 60, 60);
 const QColor kGrid(225, 225, 225);
 
-QString dateText(CalendarTime t)
-{
-    return maskedDate(u"%dd / %mm / %yy", t);
-}
-
 // The room an account leaves above its limit at its lowest point.
 float roomAboveLimit(const AccountOutlook& account)
 {
@@ -61,12 +56,17 @@ std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
     return drawn;
 }
 
-std::vector<BalanceLine> linesOf(const Forecast& forecast)
+BalanceLine totalLine(const Forecast& forecast, const QString& name, const QColor& colour)
 {
-    BalanceLine total { QStringLiteral("Total"), Qt::black, {}, std::nullopt };
+    BalanceLine total { name, colour, {}, std::nullopt };
     for (const ForecastWeek& week : forecast.weeks)
         total.balances.push_back(week.balance);
-    std::vector<BalanceLine> lines { total };
+    return total;
+}
+
+std::vector<BalanceLine> linesOf(const Forecast& forecast)
+{
+    std::vector<BalanceLine> lines { totalLine(forecast, QStringLiteral("Total"), Qt::black) };
     std::size_t colour = 0;
     for (const AccountOutlook* account : drawnAccounts(forecast)) {
         BalanceLine line { account->name, kLineColours[colour++], {}, -account->overdraftLimit };
@@ -169,7 +169,7 @@ void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
             kAxisText);
     }
     for (int week = 0; week < kProjectedWeeks; week += kWeeksPerDateLabel) {
-        const QString text = dateText(forecast.weeks[static_cast<std::size_t>(week)].weekEnding);
+        const QString text = weekEndingText(forecast, week);
         const int width = textWidth(font, text);
         const int x = std::clamp(xOf(layout, week) - width / 2, 0, kBalanceChartWidth - width);
         addSmall(layout, { x, layout.plot.bottom() + 5 }, text, kAxisText);
@@ -180,10 +180,10 @@ void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
 {
     const QFont font = chartLegendFont();
     const LowPoint low = forecast.total;
-    const QString text
-        = QStringLiteral("Lowest %1, %2")
-              .arg(moneyText(low.balance),
-                  dateText(forecast.weeks[static_cast<std::size_t>(low.week)].weekEnding));
+    layout.lowestWeek = low.week;
+    layout.lowestBalance = low.balance;
+    const QString text = QStringLiteral("Lowest %1, %2")
+                             .arg(moneyText(low.balance), weekEndingText(forecast, low.week));
     const int width = textWidth(font, text);
     const int x = std::clamp(
         xOf(layout, low.week) - width / 2, layout.plot.left() + 2, layout.plot.right() - width - 2);
@@ -241,30 +241,29 @@ void drawLegendStrokes(QPainter& painter, const BalanceChartLayout& layout)
     }
 }
 
-} // namespace
-
-BalanceChartLayout balanceChartLayout(const Forecast& forecast)
+// `forecast` gives the dates along the bottom and the lowest point, which is
+// its total's.
+BalanceChartLayout layoutOf(
+    std::vector<BalanceLine> lines, const Forecast& forecast, std::size_t accountsNotDrawn)
 {
     assert(forecast.weeks.size() == kProjectedWeeks);
     BalanceChartLayout layout;
     layout.plot = QRect(kLeftMargin, kTopMargin, kBalanceChartWidth - kLeftMargin - kRightMargin,
         kBalanceChartHeight - kTopMargin - kBottomMargin);
-    layout.lines = linesOf(forecast);
+    layout.lines = std::move(lines);
     const auto [low, high] = rangeOf(layout.lines);
     layout.gridAmounts = gridAmounts(low, high);
     layout.top = layout.gridAmounts.front();
     layout.bottom = layout.gridAmounts.back();
-    layout.lowestWeek = forecast.total.week;
     layout.titleTexts.push_back({ { kLeftMargin, 3 }, QStringLiteral("Projected Balance") });
-    addLegend(layout, forecast.accounts.size() - (layout.lines.size() - 1));
+    addLegend(layout, accountsNotDrawn);
     addAxes(layout, forecast);
     addLowPoint(layout, forecast);
     return layout;
 }
 
-QImage drawBalanceChart(const Forecast& forecast)
+QImage drawLayout(const BalanceChartLayout& layout)
 {
-    const BalanceChartLayout layout = balanceChartLayout(forecast);
     QImage picture(kBalanceChartWidth, kBalanceChartHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -272,10 +271,10 @@ QImage drawBalanceChart(const Forecast& forecast)
         drawFrame(painter, layout);
         for (std::size_t k = layout.lines.size(); k-- > 0;)
             drawLine(painter, layout, layout.lines[k], k == 0);
-        const ForecastWeek& low = forecast.weeks[static_cast<std::size_t>(layout.lowestWeek)];
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(QPoint(xOf(layout, layout.lowestWeek), yOf(layout, low.balance)), 3, 3);
+        painter.drawEllipse(
+            QPoint(xOf(layout, layout.lowestWeek), yOf(layout, layout.lowestBalance)), 3, 3);
         drawLegendStrokes(painter, layout);
         painter.fillRect(layout.lowPointBox, Qt::white);
     }
@@ -283,6 +282,35 @@ QImage drawBalanceChart(const Forecast& forecast)
     for (std::size_t k = 0; k < layout.smallTexts.size(); ++k)
         drawTexts(picture, chartLegendFont(), layout.smallTextColours[k], { layout.smallTexts[k] });
     return picture;
+}
+
+} // namespace
+
+BalanceChartLayout balanceChartLayout(const Forecast& forecast)
+{
+    std::vector<BalanceLine> lines = linesOf(forecast);
+    const std::size_t notDrawn = forecast.accounts.size() - (lines.size() - 1);
+    return layoutOf(std::move(lines), forecast, notDrawn);
+}
+
+QImage drawBalanceChart(const Forecast& forecast)
+{
+    return drawLayout(balanceChartLayout(forecast));
+}
+
+BalanceChartLayout comparisonChartLayout(const Forecast& today, const Forecast& withChanges)
+{
+    // The plan with the changes is the one being judged, so it is drawn bold
+    // and its lowest point is the one marked.
+    std::vector<BalanceLine> lines { totalLine(withChanges, QStringLiteral("With the changes"),
+                                         Qt::black),
+        totalLine(today, QStringLiteral("Today"), kLineColours[0]) };
+    return layoutOf(std::move(lines), withChanges, 0);
+}
+
+QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges)
+{
+    return drawLayout(comparisonChartLayout(today, withChanges));
 }
 
 int weekAtChartX(const BalanceChartLayout& layout, int x)

@@ -37,7 +37,8 @@ struct BalanceChartLayout {
     float bottom = 0.0f;
     std::vector<float> gridAmounts; // from top to bottom, each labelled
     std::vector<BalanceLine> lines; // the total first
-    int lowestWeek = 0;
+    int lowestWeek = 0; // the bold line's lowest point, marked and labelled
+    float lowestBalance = 0.0f;
     QRect lowPointBox; // cleared behind the low point's label, so lines do not cross it
     std::vector<PlacedText> titleTexts; // in chartTitleFont()
     std::vector<PlacedText> smallTexts; // in chartLegendFont(): legend, axes, the low point
@@ -47,6 +48,12 @@ struct BalanceChartLayout {
 // REQUIRES: the forecast holds its 53 weeks.
 BalanceChartLayout balanceChartLayout(const Forecast& forecast);
 QImage drawBalanceChart(const Forecast& forecast);
+
+// The What If window's chart: the total as the profile has it ("Today") and
+// with a what-if's changes, bold, with the lowest point of the latter marked.
+// REQUIRES: both forecasts hold their 53 weeks.
+BalanceChartLayout comparisonChartLayout(const Forecast& today, const Forecast& withChanges);
+QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges);
 
 // The week a point of the chart's width lies over, or -1 outside the plot.
 int weekAtChartX(const BalanceChartLayout& layout, int x);

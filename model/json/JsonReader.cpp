@@ -7,6 +7,18 @@
 
 namespace cashvane {
 
+namespace {
+
+// A member's name as JSON spells it, escapes and all: a name holding a line
+// break or a NUL character would otherwise break the refusal over lines or
+// cut it short.
+std::string quoted(const std::string& name)
+{
+    return Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
 JsonObjectReader::JsonObjectReader(
     const Json& json, std::string place, std::string whole, const std::set<std::string_view>& known)
     : json_(json)
@@ -17,7 +29,7 @@ JsonObjectReader::JsonObjectReader(
         fail(place_, "is not an object");
     for (const auto& [key, value] : json_.items()) {
         if (!known.contains(key))
-            fail(place_, "has no member \"" + key + "\"");
+            fail(place_, "has no member " + quoted(key));
     }
 }
 

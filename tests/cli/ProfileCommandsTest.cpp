@@ -198,6 +198,9 @@ TEST_F(ProfileCommandsTest, BadInputIsRefusedWithOneLineAndWritesNothing)
             "number overflow" },
         { "unknown key", R"({"profileName": "x", "profileNmae": "y"})",
             "has no member \"profileNmae\"" },
+        { "unknown key with a line break", R"({"a\r\nb": 1})", "has no member \"a\\r\\nb\"" },
+        { "unknown key with a NUL", R"({"incomes": [{"a\u0000b": 1}]})",
+            "incomes[0] has no member \"a\\u0000b\"" },
         { "list of the wrong kind", R"({"incomes": {}})", "incomes is not a list" },
         { "not an object", "[]", "the profile is not an object" },
     };

@@ -78,12 +78,6 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows,
     }
 }
 
-QString weekEndingText(const Forecast& forecast, int week)
-{
-    return maskedDate(
-        u"%dd / %mm / %yy", forecast.weeks[static_cast<std::size_t>(week)].weekEnding);
-}
-
 // A row of the Forecast table: its name, lowest point, the week it is first
 // reached, the first week over the limit or "--", and week 52's balance.
 void addForecastRow(QTableWidget* table, const Forecast& forecast, const QString& name,

@@ -1,0 +1,47 @@
+#include "ScenarioAnswer.h"
+
+#include "model/Money.h"
+
+namespace cashvane {
+
+namespace {
+
+QString lowestText(const QString& which, const Forecast& forecast)
+{
+    return QStringLiteral("%1: lowest %2, week ending %3")
+        .arg(which, moneyText(forecast.total.balance),
+            weekEndingText(forecast, forecast.total.week));
+}
+
+} // namespace
+
+QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
+{
+    if (!account.firstWeekOverLimit)
+        return QStringLiteral("never");
+    return QStringLiteral("from ") + weekEndingText(forecast, *account.firstWeekOverLimit);
+}
+
+ScenarioAnswerOutcome answerScenario(
+    const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
+{
+    const ScenarioOutcome applied = applyScenario(profile, scenario);
+    if (!applied.profile)
+        return { std::nullopt, applied.refusal };
+    ScenarioAnswer answer;
+    answer.withChanges = forecastCashflow(*applied.profile, now);
+    answer.lowestToday = lowestText(QStringLiteral("Today"), today);
+    answer.lowestWithChanges = lowestText(QStringLiteral("With the changes"), answer.withChanges);
+    // A what-if leaves the accounts as they are, so both forecasts list the
+    // same ones in the same order.
+    for (std::size_t k = 0; k < today.accounts.size(); ++k) {
+        const AccountOutlook& before = today.accounts[k];
+        const AccountOutlook& after = answer.withChanges.accounts.at(k);
+        answer.accountLines.push_back(QStringLiteral("%1: %2 \u2192 %3")
+                                          .arg(before.name, overLimitText(today, before),
+                                              overLimitText(answer.withChanges, after)));
+    }
+    return { std::move(answer), {} };
+}
+
+} // namespace cashvane

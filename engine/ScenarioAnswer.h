@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Forecast.h"
+#include "engine/Scenario.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What a what-if does to the forecast, as the What If window shows it beside
+// the forecast of the profile as it is: the lowest point of each, and each
+// account's first week over its limit before and after.
+namespace cashvane {
+
+struct ScenarioAnswer {
+    Forecast withChanges;
+    QString lowestToday; // "Today: lowest -120.00, week ending 14 / 03 / 27"
+    QString lowestWithChanges; // "With the changes: lowest ..."
+    std::vector<QString> accountLines; // "Everyday: from 14 / 03 / 27 → never"
+};
+
+struct ScenarioAnswerOutcome {
+    std::optional<ScenarioAnswer> answer;
+    QString refusal; // why the what-if cannot be applied to the profile otherwise
+};
+
+// `today` is the forecast of `profile` at `now`, worked out once for every
+// answer.
+ScenarioAnswerOutcome answerScenario(
+    const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now);
+
+// "from 14 / 03 / 27", or "never" for an account that stays within its limit.
+QString overLimitText(const Forecast& forecast, const AccountOutlook& account);
+
+} // namespace cashvane

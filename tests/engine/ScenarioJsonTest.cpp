@@ -1,0 +1,435 @@
+#include "engine/ScenarioJson.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ProfileBuilders.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace cashvane {
+
+// A failing comparison shows the what-if as its JSON form writes it.
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+    *out << scenarioBytes(scenario).toStdString();
+}
+
+namespace {
+
+using F = FrequencyCode;
+
+EntryPlace income(int k)
+{
+    return { ListKind::Incomes, k };
+}
+
+EntryPlace expense(int k)
+{
+    return { ListKind::Expenses, k };
+}
+
+// A change's values hold only the fields it names, and it names them in the
+// order of kChangeableEntryFields: the JSON form keeps nothing else, so only
+// such a change reads back equal.
+Scenario everyKind()
+{
+    RecurringEntry every;
+    every.amount = 1234.56f;
+    every.frequency = F::Fortnightly;
+    every.startDay = 2;
+    every.startMonth = 3;
+    every.startYear = 2012;
+    every.endDay = 4;
+    every.endMonth = 5;
+    every.endYear = 2013;
+    every.noEndDate = 1;
+    every.bankIndex = 2;
+    every.paidInCash = 1;
+
+    RecurringEntry notANumber;
+    notANumber.amount = std::numeric_limits<float>::quiet_NaN();
+    RecurringEntry outOfTheWay;
+    outOfTheWay.startYear = std::numeric_limits<std::int32_t>::min();
+    outOfTheWay.bankIndex = -1;
+    outOfTheWay.frequency = static_cast<F>(std::numeric_limits<std::int32_t>::max());
+
+    RecurringEntry car;
+    car.title = "Car Loan";
+    car.customTitle = QStringLiteral("Café loan — \u2603 and \U0001F697");
+    car.useCustom = 1;
+    car.frequency = F::Monthly;
+    car.startDay = 28;
+    car.startMonth = 2;
+    car.startYear = 2011;
+    car.endDay = 31;
+    car.endMonth = 12;
+    car.endYear = 2015;
+    car.bankIndex = 1;
+    car.amount = 0.1f;
+    RecurringEntry windfall;
+    windfall.title = "Other..";
+    windfall.frequency = F::OneOff;
+    windfall.amount = std::numeric_limits<float>::infinity();
+    RecurringEntry debt;
+    debt.amount = -std::numeric_limits<float>::infinity();
+    debt.paidInCash = 1;
+
+    Scenario scenario;
+    scenario.leaveOut = { expense(3), income(1), expense(100), income(1) };
+    scenario.changes = {
+        { income(2), every, { kChangeableEntryFields.begin(), kChangeableEntryFields.end() } },
+        { expense(1), notANumber, { "amount" } },
+        { income(1), outOfTheWay, { "frequency", "startYear", "bankIndex" } },
+        { expense(4), {}, {} },
+    };
+    scenario.additions = {
+        { ListKind::Expenses, car },
+        { ListKind::Incomes, windfall },
+        { ListKind::Expenses, debt },
+        { ListKind::Incomes, {} },
+    };
+    return scenario;
+}
+
+TEST(ScenarioJson, EveryKindOfMemberMakesTheRoundTrip)
+{
+    const Scenario scenario = everyKind();
+    const ScenarioRead fromJson = scenarioFromJson(scenarioToJson(scenario));
+    ASSERT_TRUE(fromJson.scenario) << fromJson.problem.toStdString();
+    EXPECT_TRUE(fromJson.problem.isEmpty());
+    EXPECT_EQ(*fromJson.scenario, scenario);
+
+    const QByteArray bytes = scenarioBytes(scenario);
+    EXPECT_TRUE(bytes.endsWith("}\n"));
+    const ScenarioRead fromBytes = scenarioFromJson(Json::parse(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(fromBytes.scenario) << fromBytes.problem.toStdString();
+    EXPECT_EQ(*fromBytes.scenario, scenario);
+    EXPECT_EQ(scenarioBytes(*fromBytes.scenario), bytes);
+}
+
+TEST(ScenarioJson, AnEmptyScenarioMakesTheRoundTrip)
+{
+    const ScenarioRead read = scenarioFromJson(scenarioToJson(Scenario {}));
+    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
+    EXPECT_TRUE(read.scenario->isEmpty());
+    EXPECT_EQ(scenarioToJson(Scenario {}).dump(), R"({"leave_out":[],"change":[],"add":[]})");
+}
+
+TEST(ScenarioJson, EveryMemberMayBeLeftOut)
+{
+    for (const char* text : { "{}", R"({"leave_out": []})", R"({"change": [], "add": []})" }) {
+        const ScenarioRead read = scenarioFromJson(Json::parse(text));
+        ASSERT_TRUE(read.scenario) << text << ": " << read.problem.toStdString();
+        EXPECT_EQ(*read.scenario, Scenario {}) << text;
+    }
+}
+
+TEST(ScenarioJson, TheFormWritesAChangesFieldsAloneAndAnAdditionWhole)
+{
+    RecurringEntry values;
+    values.amount = 2500.0f;
+    values.startDay = 9; // not named by the change, so not written
+    RecurringEntry loan;
+    loan.title = "Car Loan";
+    loan.amount = 320.0f;
+    loan.frequency = F::Monthly;
+    const Scenario scenario { { expense(3) }, { { income(1), values, { "amount" } } },
+        { { ListKind::Expenses, loan } } };
+    const Json json = scenarioToJson(scenario);
+    EXPECT_EQ(json["leave_out"].dump(), R"([{"list":"expenses","index":3}])");
+    EXPECT_EQ(json["change"].dump(), R"([{"list":"incomes","index":1,"amount":2500.0}])");
+    EXPECT_EQ(json["add"].dump(),
+        R"([{"list":"expenses","title":"Car Loan","useCustom":0,"customTitle":"",)"
+        R"("frequency":4,"startDay":0,"startMonth":0,"startYear":0,"endDay":0,"endMonth":0,)"
+        R"("endYear":0,"noEndDate":0,"bankIndex":0,"paidInCash":0,"amount":320.0}])");
+}
+
+// The example of ScenarioJson.h; an addition's missing members read as empty
+// texts and zeros, and a change names the fields it holds, in the order of
+// kChangeableEntryFields whatever the document's order.
+TEST(ScenarioJson, TheHeadersExampleReads)
+{
+    const Json json = Json::parse(R"(
+        { "leave_out": [ { "list": "expenses", "index": 3 } ],
+          "change":    [ { "list": "incomes", "index": 1, "amount": 2500 },
+                         { "paidInCash": 1, "startDay": 7, "index": 2, "list": "expenses" } ],
+          "add":       [ { "list": "expenses", "title": "Car Loan", "amount": 320,
+                           "frequency": 4 } ] })");
+    RecurringEntry wages;
+    wages.amount = 2500.0f;
+    RecurringEntry moved;
+    moved.startDay = 7;
+    moved.paidInCash = 1;
+    RecurringEntry loan;
+    loan.title = "Car Loan";
+    loan.amount = 320.0f;
+    loan.frequency = F::Monthly;
+    const Scenario expected { { expense(3) },
+        { { income(1), wages, { "amount" } }, { expense(2), moved, { "startDay", "paidInCash" } } },
+        { { ListKind::Expenses, loan } } };
+    const ScenarioRead read = scenarioFromJson(json);
+    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
+    EXPECT_EQ(*read.scenario, expected);
+}
+
+TEST(ScenarioJson, AmountsReadAsTheProfilesDo)
+{
+    struct Case {
+        const char* json;
+        float amount;
+    };
+    const Case cases[] = {
+        { "2500", 2500.0f },
+        { "-12.5", -12.5f },
+        { "0.1", 0.1f },
+        { "3.4028235e38", FLT_MAX },
+        { R"("NaN")", std::numeric_limits<float>::quiet_NaN() },
+        { R"("Infinity")", std::numeric_limits<float>::infinity() },
+        { R"("-Infinity")", -std::numeric_limits<float>::infinity() },
+    };
+    for (const Case& c : cases) {
+        const std::string text
+            = std::string(R"({"change": [{"list": "incomes", "index": 1, "amount": )") + c.json
+            + "}]}";
+        const ScenarioRead read = scenarioFromJson(Json::parse(text));
+        ASSERT_TRUE(read.scenario) << c.json << ": " << read.problem.toStdString();
+        ASSERT_EQ(read.scenario->changes.size(), 1u);
+        EXPECT_TRUE(sameAmount(read.scenario->changes[0].values.amount, c.amount)) << c.json;
+    }
+}
+
+TEST(ScenarioJson, AReadRefusalNamesNoFile)
+{
+    EXPECT_EQ(scenarioFromJson(Json::array()).problem, "the what-if is not an object");
+    EXPECT_FALSE(scenarioFromJson(Json::array()).scenario);
+    EXPECT_EQ(scenarioFromJson(Json::parse(R"({"leave_out": [{"list": "incomes"}]})")).problem,
+        "leave_out[0].index is missing");
+}
+
+class ScenarioFile : public testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("what-if.json"))
+    {
+        const QString path = pathOf(name);
+        test::writeBytes(path, bytes);
+        return path;
+    }
+
+    // The refusal of reading the file at `path`, checked to be one line and
+    // to leave no scenario.
+    static QString refusalOf(const QString& path)
+    {
+        const ScenarioRead read = readScenarioFile(path);
+        EXPECT_FALSE(read.scenario.has_value());
+        EXPECT_FALSE(read.problem.isEmpty());
+        EXPECT_FALSE(read.problem.contains(u'\n')) << read.problem.toStdString();
+        EXPECT_FALSE(read.problem.contains(u'\r')) << read.problem.toStdString();
+        return read.problem;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ScenarioFile, AWrittenScenarioReadsBack)
+{
+    ASSERT_TRUE(dir_.isValid());
+    const QString path = write(scenarioBytes(everyKind()));
+    const ScenarioRead read = readScenarioFile(path);
+    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
+    EXPECT_TRUE(read.problem.isEmpty());
+    EXPECT_EQ(*read.scenario, everyKind());
+}
+
+// The bounded reader takes 4 MiB, and no more.
+TEST_F(ScenarioFile, AFileAtTheLimitIsReadAndOneByteMoreIsRefused)
+{
+    ASSERT_TRUE(dir_.isValid());
+    constexpr qsizetype kLimit = 4 * 1024 * 1024;
+    const QByteArray atTheLimit = QByteArray(kLimit - 2, ' ') + "{}";
+    const ScenarioRead read = readScenarioFile(write(atTheLimit));
+    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
+    EXPECT_TRUE(read.scenario->isEmpty());
+
+    const QString path = write(atTheLimit + " ");
+    EXPECT_EQ(refusalOf(path), QStringLiteral("\"%1\" is far larger than any what-if").arg(path));
+}
+
+TEST_F(ScenarioFile, AMissingFileOrAFolderIsRefused)
+{
+    ASSERT_TRUE(dir_.isValid());
+    const QString missing = pathOf("absent.json");
+    const QString said = refusalOf(missing);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("cannot read \"%1\": ").arg(missing)))
+        << said.toStdString();
+    EXPECT_GT(said.size(), QStringLiteral("cannot read \"%1\": ").arg(missing).size());
+
+    QDir(dir_.path()).mkdir("folder.json");
+    const QString folder = pathOf("folder.json");
+    EXPECT_TRUE(refusalOf(folder).startsWith(QStringLiteral("cannot read \"%1\": ").arg(folder)));
+}
+
+// A document that is no what-if. Refusals of the document's own members
+// read `"PATH": says`; those of the JSON itself say it cannot be read and
+// what the parser found.
+struct RefusalCase {
+    const char* name;
+    QByteArray json;
+    const char* says;
+    bool syntax = false;
+
+    friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+QByteArray listOf(int count, const QByteArray& item)
+{
+    QByteArray list = "[";
+    for (int k = 0; k < count; ++k)
+        list += (k == 0 ? "" : ",") + item;
+    return list + "]";
+}
+
+const RefusalCase kRefusals[] = {
+    // The JSON itself.
+    { "Empty", "", "cannot be read as JSON", true },
+    { "Unfinished", R"({ "leave_out": [ )", "syntax error", true },
+    { "UnfinishedOverLines", "{\n  \"add\": [\n    {\"list\": \"incomes\"\n", "syntax error",
+        true },
+    { "TrailingComma", R"({"add": [],})", "syntax error", true },
+    { "SingleQuotes", "{'add': []}", "syntax error", true },
+    { "AmountBeyondSinglePrecision",
+        R"({"change": [{"list": "incomes", "index": 1, "amount": 1e39}]})", "number overflow",
+        true },
+    // The document.
+    { "AList", "[]", "the what-if is not an object" },
+    { "ANumber", "42", "the what-if is not an object" },
+    { "AText", R"("leave_out")", "the what-if is not an object" },
+    { "Null", "null", "the what-if is not an object" },
+    { "UnknownMember", R"({"leave_out": [], "changes": []})",
+        "the what-if has no member \"changes\"" },
+    // A name holding a line break is written with its escape, on one line.
+    { "UnknownMemberWithALineBreak", R"({"leave\nout": []})",
+        R"(the what-if has no member "leave\nout")" },
+    { "UnknownMemberOfAnItemWithALineBreak",
+        R"({"change": [{"list": "incomes", "index": 1, "am\r\nount": 1}]})",
+        R"(change[0] has no member "am\r\nount")" },
+    { "LeaveOutNotAList", R"({"leave_out": {"list": "incomes", "index": 1}})",
+        "leave_out is not a list" },
+    { "ChangeNotAList", R"({"change": null})", "change is not a list" },
+    { "ItemNotAnObject", R"({"add": [{"list": "incomes"}, 7]})", "add[1] is not an object" },
+    { "TooManyItems", "{\"leave_out\": " + listOf(201, R"({"list": "incomes", "index": 1})") + "}",
+        "leave_out holds 201 items; it can hold at most 200" },
+    // The list.
+    { "ListUnknown", R"({"leave_out": [{"list": "accounts", "index": 1}]})",
+        "leave_out[0].list is \"accounts\", not \"incomes\" or \"expenses\"" },
+    { "ListCapitalised", R"({"change": [{"list": "Incomes", "index": 1}]})",
+        "change[0].list is \"Incomes\", not \"incomes\" or \"expenses\"" },
+    { "ListEmpty", R"({"add": [{"list": "incomes"}, {"list": ""}]})",
+        "add[1].list is \"\", not \"incomes\" or \"expenses\"" },
+    { "ListMissing", R"({"change": [{"index": 1, "amount": 5}]})", "change[0].list is missing" },
+    { "ListMissingFromAnAddition", R"({"add": [{"title": "Rent"}]})", "add[0].list is missing" },
+    { "ListNotAText", R"({"leave_out": [{"list": 1, "index": 1}]})",
+        "leave_out[0].list is not a text" },
+    { "ListWithALineBreak", R"({"leave_out": [{"list": "incomes\n", "index": 1}]})",
+        "leave_out[0].list holds a line break or a NUL character, which no text of a profile "
+        "can hold" },
+    // The index.
+    { "IndexMissing", R"({"leave_out": [{"list": "incomes"}]})", "leave_out[0].index is missing" },
+    { "IndexAFraction", R"({"leave_out": [{"list": "incomes", "index": 1.5}]})",
+        "leave_out[0].index is not a whole number" },
+    { "IndexWrittenAsAFraction", R"({"change": [{"list": "incomes", "index": 1.0}]})",
+        "change[0].index is not a whole number" },
+    { "IndexAText", R"({"leave_out": [{"list": "incomes", "index": "1"}]})",
+        "leave_out[0].index is not a whole number" },
+    { "IndexNull", R"({"leave_out": [{"list": "incomes", "index": null}]})",
+        "leave_out[0].index is not a whole number" },
+    { "IndexPast32Bits", R"({"leave_out": [{"list": "incomes", "index": 2147483648}]})",
+        "leave_out[0].index does not fit in 32 bits" },
+    { "IndexBelow32Bits", R"({"change": [{"list": "expenses", "index": -2147483649}]})",
+        "change[0].index does not fit in 32 bits" },
+    { "IndexPast64Bits", R"({"leave_out": [{"list": "incomes", "index": 18446744073709551615}]})",
+        "leave_out[0].index does not fit in 32 bits" },
+    { "IndexZero", R"({"leave_out": [{"list": "incomes", "index": 0}]})",
+        "leave_out[0].index is 0, not a record number from 1 to 100" },
+    { "IndexNegative", R"({"change": [{"list": "expenses", "index": -3}]})",
+        "change[0].index is -3, not a record number from 1 to 100" },
+    { "IndexPastAHundred", R"({"leave_out": [{"list": "expenses", "index": 101}]})",
+        "leave_out[0].index is 101, not a record number from 1 to 100" },
+    // The members of an item.
+    { "ATitleInAChange", R"({"change": [{"list": "incomes", "index": 1, "title": "Rent"}]})",
+        "change[0] has no member \"title\"" },
+    { "UseCustomInAChange", R"({"change": [{"list": "incomes", "index": 1, "useCustom": 1}]})",
+        "change[0] has no member \"useCustom\"" },
+    { "AMisspeltFieldInAChange", R"({"change": [{"list": "incomes", "index": 1, "Amount": 1}]})",
+        "change[0] has no member \"Amount\"" },
+    { "AFieldInALeaveOut", R"({"leave_out": [{"list": "incomes", "index": 1, "amount": 1}]})",
+        "leave_out[0] has no member \"amount\"" },
+    { "AnIndexInAnAddition", R"({"add": [{"list": "incomes", "index": 1}]})",
+        "add[0] has no member \"index\"" },
+    // Amounts, as the profile's JSON reads them.
+    { "AmountAText", R"({"change": [{"list": "incomes", "index": 1, "amount": "12"}]})",
+        "change[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
+    { "AmountLowerCaseNan", R"({"add": [{"list": "incomes", "amount": "nan"}]})",
+        "add[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
+    { "AmountNull", R"({"change": [{"list": "incomes", "index": 1, "amount": null}]})",
+        "change[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
+    { "AmountTrue", R"({"add": [{"list": "expenses", "amount": true}]})",
+        "add[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
+    // Other fields.
+    { "FrequencyAText", R"({"change": [{"list": "incomes", "index": 1, "frequency": "weekly"}]})",
+        "change[0].frequency is not a whole number" },
+    { "StartYearPast32Bits", R"({"add": [{"list": "incomes", "startYear": 4294967296}]})",
+        "add[0].startYear does not fit in 32 bits" },
+    { "TitleANumber", R"({"add": [{"list": "expenses", "title": 5}]})",
+        "add[0].title is not a text" },
+    { "CustomTitleNull", R"({"add": [{"list": "expenses", "customTitle": null}]})",
+        "add[0].customTitle is not a text" },
+    { "TitleWithALineBreak", R"({"add": [{"list": "expenses", "title": "two\nlines"}]})",
+        "add[0].title holds a line break or a NUL character, which no text of a profile can "
+        "hold" },
+    { "TitleWithANul", R"({"add": [{"list": "expenses", "customTitle": "a\u0000b"}]})",
+        "add[0].customTitle holds a line break or a NUL character, which no text of a profile "
+        "can hold" },
+};
+
+class ScenarioFileRefusals : public ScenarioFile,
+                             public testing::WithParamInterface<RefusalCase> { };
+
+TEST_P(ScenarioFileRefusals, RefusedWithOneLine)
+{
+    ASSERT_TRUE(dir_.isValid());
+    const RefusalCase& c = GetParam();
+    const QString path = write(c.json);
+    const QString said = refusalOf(path);
+    if (c.syntax) {
+        EXPECT_TRUE(said.startsWith(QStringLiteral("\"%1\" cannot be read as JSON: ").arg(path)))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
+    } else {
+        EXPECT_EQ(said, QStringLiteral("\"%1\": %2").arg(path, QString::fromUtf8(c.says)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioDocuments, ScenarioFileRefusals, testing::ValuesIn(kRefusals), test::CaseName());
+
+TEST_F(ScenarioFile, TwoHundredItemsAreRead)
+{
+    ASSERT_TRUE(dir_.isValid());
+    const QByteArray json
+        = "{\"leave_out\": " + listOf(200, R"({"list": "expenses", "index": 100})") + "}";
+    const ScenarioRead read = readScenarioFile(write(json));
+    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
+    EXPECT_EQ(read.scenario->leaveOut, std::vector<EntryPlace>(200, expense(100)));
+}
+
+} // namespace
+} // namespace cashvane
