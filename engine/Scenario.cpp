@@ -47,17 +47,6 @@ QString fieldProblem(const EntryChange& change)
     return {};
 }
 
-// Each place once, highest record number first, so that removing one does
-// not renumber the others still to go.
-std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
-{
-    std::sort(places.begin(), places.end(), [](const EntryPlace& a, const EntryPlace& b) {
-        return a.list != b.list ? a.list < b.list : a.index > b.index;
-    });
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    return places;
-}
-
 QString additionProblem(const Profile& profile, const Scenario& scenario)
 {
     // An entry left out twice is removed once.
@@ -80,6 +69,15 @@ QString additionProblem(const Profile& profile, const Scenario& scenario)
 }
 
 } // namespace
+
+std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
+{
+    std::sort(places.begin(), places.end(), [](const EntryPlace& a, const EntryPlace& b) {
+        return a.list != b.list ? a.list < b.list : a.index > b.index;
+    });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
 
 QString listName(ListKind list)
 {

@@ -71,6 +71,10 @@ struct ScenarioOutcome {
 // may not change, and additions past a list's 100 entries.
 ScenarioOutcome applyScenario(const Profile& profile, const Scenario& scenario);
 
+// The places to remove, each once, highest record number first, so that
+// removing one in turn does not renumber those still to go.
+std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places);
+
 // The entry's fields named by the change, set from its values.
 RecurringEntry changedEntry(const RecurringEntry& entry, const EntryChange& change);
 

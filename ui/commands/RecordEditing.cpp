@@ -164,6 +164,50 @@ bool RecordEditing::submit(const TransactionSubmission& s)
     return true;
 }
 
+void RecordEditing::applyScenario(const Scenario& scenario)
+{
+    const ScenarioOutcome outcome = cashvane::applyScenario(profile_, scenario);
+    if (!outcome.profile) {
+        prompts_.message(Tone::Error, QStringLiteral("What If"), outcome.refusal, Buttons::Ok);
+        return;
+    }
+    const Profile before = profile_;
+    const int commands = runScenario(scenario);
+    if (commands == 0)
+        return;
+    const QString name = commands == 1 ? QStringLiteral("What If: 1 change")
+                                       : QStringLiteral("What If: %1 changes").arg(commands);
+    steps_.push(stepTo(before, profile_, name, name));
+    dialogs_.recordsReplaced(profile_);
+    view_.refresh();
+}
+
+// The editing commands of a what-if that fits the profile, in their order;
+// how many changed it.
+int RecordEditing::runScenario(const Scenario& scenario)
+{
+    const CalendarTime now = view_.now();
+    int done = 0;
+    const auto count = [&done](EditResult result) {
+        if (result == EditResult::Done)
+            ++done;
+    };
+    for (const EntryChange& change : scenario.changes) {
+        const RecurringEntry& entry = change.place.list == ListKind::Incomes
+            ? profile_.incomes.record(change.place.index)
+            : profile_.expenses.record(change.place.index);
+        count(editEntry(
+            profile_, change.place.list, change.place.index, changedEntry(entry, change), now));
+    }
+    for (const EntryPlace& place : removalOrder(scenario.leaveOut)) {
+        count(removeRecord(profile_, place.list, place.index, now));
+        dialogs_.recordRemoved(place.list, place.index);
+    }
+    for (const ScenarioAddition& addition : scenario.additions)
+        count(addEntry(profile_, addition.list, addition.entry, now));
+    return done;
+}
+
 void RecordEditing::undo()
 {
     if (!canUndo())

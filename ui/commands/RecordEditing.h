@@ -2,6 +2,7 @@
 
 #include "UndoSteps.h"
 
+#include "engine/Scenario.h"
 #include "model/EditingCommands.h"
 #include "model/Profile.h"
 #include "ui/dialogs/OpenDialogs.h"
@@ -43,6 +44,13 @@ public:
     bool submit(const AccountSubmission& submission);
     bool submit(const TransactionSubmission& submission);
 
+    // Makes the changes of a what-if with the editing commands, each writing
+    // its history line: the edits, then the removals, then the additions.
+    // Together they are one Undo step, "What If: 3 changes". A what-if that
+    // no longer fits the profile is refused with a message and changes
+    // nothing.
+    void applyScenario(const Scenario& scenario);
+
     // Undo puts back the records as they were before the last step, Redo as
     // they were after it; each writes its history line ("Undo: ...") and
     // leaves the profile unsaved. Without a step, each does nothing.
@@ -68,6 +76,7 @@ private:
     template <typename Command> EditResult change(const QString& commandName, Command command);
     void stepTaken(const RecordsState& records, const QString& line);
     void refuseFullList(ListKind list);
+    int runScenario(const Scenario& scenario);
 
     Prompts& prompts_;
     Profile& profile_;

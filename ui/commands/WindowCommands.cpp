@@ -293,10 +293,36 @@ bool WindowCommands::offerRecovery()
 }
 
 // Once the program is on its way out, the copy is as the way out left it.
+void WindowCommands::openWhatIf()
+{
+    if (WhatIfWindow* open = whatIfWindow()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    ScenarioApplier& applier = *this;
+    whatIf_
+        = std::make_unique<WhatIfWindow>(profile_, view_.now(), prompts_, applier, &view_.window());
+    whatIf_->show();
+}
+
+WhatIfWindow* WindowCommands::whatIfWindow() const
+{
+    return whatIf_ && whatIf_->isVisible() ? whatIf_.get() : nullptr;
+}
+
+void WindowCommands::applyScenario(const Scenario& scenario)
+{
+    editing_.applyScenario(scenario);
+    settle();
+}
+
 void WindowCommands::settle()
 {
     if (leaving_)
         return;
+    if (WhatIfWindow* whatIf = whatIfWindow())
+        whatIf->profileChanged(profile_);
     recovery_.keepUpWith(profile_, view_.now());
     view_.showUndoItems(
         { editing_.undoText(), editing_.canUndo(), editing_.redoText(), editing_.canRedo() });

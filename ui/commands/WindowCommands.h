@@ -9,7 +9,10 @@
 
 #include "model/Profile.h"
 #include "ui/prompts/Prompts.h"
+#include "ui/whatif/WhatIfWindow.h"
 #include "ui/window/WindowView.h"
+
+#include <memory>
 
 // Every command of the main window's menus and buttons, each under its own
 // name; the dispatch tables only map ids onto them. A command asks through
@@ -19,7 +22,7 @@
 // Nothing here draws a figure or touches a widget.
 namespace cashvane {
 
-class WindowCommands final : private SubmissionHandler {
+class WindowCommands final : private SubmissionHandler, private ScenarioApplier {
 public:
     WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
         const ProgramFolders& folders, Desktop desktop);
@@ -48,6 +51,9 @@ public:
     void exportReport();
     void undo();
     void redo();
+    // Opens the What If window on the profile as it is, or brings the open
+    // one to the front.
+    void openWhatIf();
 
     // Income, Expenses and Banking. Edit and Remove act on the list's
     // topmost selected record and do nothing without one.
@@ -85,6 +91,8 @@ public:
     void lockSession();
 
     const OpenDialogs& dialogs() const { return editing_.dialogs(); }
+    // The What If window while it is open; otherwise null.
+    WhatIfWindow* whatIfWindow() const;
     const SessionLock& sessionLock() const { return lock_; }
     RecoveryCopy& recoveryCopy() { return recovery_; }
 
@@ -92,6 +100,7 @@ private:
     bool submitEntry(const EntrySubmission& submission) override;
     bool submitAccount(const AccountSubmission& submission) override;
     bool submitTransaction(const TransactionSubmission& submission) override;
+    void applyScenario(const Scenario& scenario) override;
     void finish(NextStep step);
     void quit();
     void openProgramFile(const QString& relativePath);
@@ -105,6 +114,7 @@ private:
     RecordEditing editing_;
     SessionLock lock_;
     RecoveryCopy recovery_;
+    std::unique_ptr<WhatIfWindow> whatIf_;
     bool leaving_ = false;
 };
 

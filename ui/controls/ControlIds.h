@@ -44,6 +44,25 @@ inline constexpr int kForecastTable = 103;
 
 } // namespace cashvane::control
 
+// The What If window's controls, after every id of the main window and the
+// entry windows.
+namespace cashvane::control::whatif {
+
+inline constexpr int kTable = 110;
+inline constexpr int kAdd = 111;
+inline constexpr int kOpenScenario = 112;
+inline constexpr int kSaveScenario = 113;
+inline constexpr int kNotice = 114;
+inline constexpr int kStartAgain = 115;
+inline constexpr int kChart = 116;
+inline constexpr int kLowestToday = 117;
+inline constexpr int kLowestWithChanges = 118;
+inline constexpr int kAccounts = 119;
+inline constexpr int kApply = 120;
+inline constexpr int kClose = 121;
+
+} // namespace cashvane::control::whatif
+
 // The income window (1) and the expense window (2) share one layout: each
 // control's id is the window's first id plus its place in this list, which
 // is also the order the controls are made in.
@@ -154,6 +173,8 @@ inline constexpr int kUndo = 30;
 inline constexpr int kRedo = 31;
 // Added at the end of the Reports menu.
 inline constexpr int kForecastPage = 32;
+// Added at the end of the Tools menu, after Undo and Redo.
+inline constexpr int kWhatIf = 33;
 
 } // namespace cashvane::menu
 

@@ -49,16 +49,23 @@ QPushButton* addCancelButton(QDialog& window, int id, QRect geometry)
     return button;
 }
 
-bool amountReadsWhole(Prompts& prompts, QLineEdit& field)
+bool amountTextReadsWhole(Prompts& prompts, const QString& typed)
 {
-    const QString typed = field.text().trimmed();
-    if (isWholeAmount(typed))
+    const QString trimmed = typed.trimmed();
+    if (isWholeAmount(trimmed))
         return true;
     prompts.message(Tone::Information, QStringLiteral("Check Amount"),
         QStringLiteral("\"%1\" would be read as %2. Type amounts with a point for decimals, "
                        "like 12.50.")
-            .arg(typed, moneyText(parseAmount(typed))),
+            .arg(trimmed, moneyText(parseAmount(trimmed))),
         Buttons::Ok);
+    return false;
+}
+
+bool amountReadsWhole(Prompts& prompts, QLineEdit& field)
+{
+    if (amountTextReadsWhole(prompts, field.text()))
+        return true;
     field.setFocus();
     field.selectAll();
     return false;

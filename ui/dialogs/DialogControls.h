@@ -35,6 +35,8 @@ QPushButton* addCancelButton(QDialog& window, int id, QRect geometry);
 // When it is not, a "Check Amount" message says what it would become, and the
 // field is selected for the amount to be typed again.
 bool amountReadsWhole(Prompts& prompts, QLineEdit& field);
+// The same for a typed text, trimmed of blanks, without a field to select.
+bool amountTextReadsWhole(Prompts& prompts, const QString& typed);
 
 // Selects a position; one outside the list leaves it without selection.
 void selectPosition(QComboBox& list, int position);

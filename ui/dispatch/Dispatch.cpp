@@ -28,6 +28,7 @@ const CommandRow kMenuTable[] = {
     { menu::kExportReport, [](WindowCommands& c) { c.exportReport(); } },
     { menu::kUndo, [](WindowCommands& c) { c.undo(); } },
     { menu::kRedo, [](WindowCommands& c) { c.redo(); } },
+    { menu::kWhatIf, [](WindowCommands& c) { c.openWhatIf(); } },
     { menu::kAddIncome,
         [](WindowCommands& c) {
             c.showPageOf(ListKind::Incomes);

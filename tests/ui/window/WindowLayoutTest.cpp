@@ -131,7 +131,7 @@ const MenuCase kMenus[] = {
             "4 Exit" } },
     { "Tools",
         { "9 Profile Summary", "10 Show History", "-", "11 Recalculate", "-",
-            "29 Export Quick-Report to File..", "-", "30 Undo", "31 Redo" } },
+            "29 Export Quick-Report to File..", "-", "30 Undo", "31 Redo", "-", "33 What If.." } },
     { "Income", { "12 Add Income", "13 Edit Income", "14 Remove Income" } },
     { "Expenses", { "15 Add Expense", "16 Edit Expense", "17 Remove Expense" } },
     { "Banking",

@@ -1,0 +1,231 @@
+#include "WhatIfTable.h"
+
+#include "model/Choices.h"
+#include "model/Money.h"
+#include "ui/controls/Controls.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace cashvane::whatif {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd / MM / yyyy");
+const QString kNoDate = QStringLiteral("--");
+// Before any date the entry windows offer, so it cannot be a real end date.
+const QDate kNoDateValue(1900, 1, 1);
+
+QString amountCellText(float amount)
+{
+    return moneyText(amount);
+}
+
+QString startCellText(const RecurringEntry& entry)
+{
+    return dateCellText(entry.startDay, entry.startMonth, entry.startYear);
+}
+
+// The cell texts of the editable columns, by column.
+QString editableText(const RecurringEntry& entry, int column)
+{
+    switch (column) {
+    case kFrequency:
+        return frequencyCellText(entry.frequency);
+    case kAmount:
+        return amountCellText(entry.amount);
+    case kStart:
+        return startCellText(entry);
+    case kEnd:
+        return endCellText(entry);
+    default:
+        return {};
+    }
+}
+
+QTableWidgetItem* fixedItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTableWidgetItem* includedItem(bool included)
+{
+    auto* item = new QTableWidgetItem();
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(included ? Qt::Checked : Qt::Unchecked);
+    item->setToolTip(QStringLiteral("Included in the what-if"));
+    return item;
+}
+
+// Bold, and a tip with what the profile holds, when the what-if changes it;
+// a row left out has its texts struck through.
+QTableWidgetItem* editableItem(const RowView& view, int column)
+{
+    const QString text = editableText(view.entry, column);
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    const QString was = editableText(view.original, column);
+    QFont font = item->font();
+    if (!view.added && text != was) {
+        font.setBold(true);
+        item->setToolTip(QStringLiteral("Changed; the profile has %1").arg(was));
+    }
+    font.setStrikeOut(!view.included);
+    item->setFont(font);
+    return item;
+}
+
+} // namespace
+
+QString frequencyCellText(FrequencyCode frequency)
+{
+    return frequencyChoices()[static_cast<std::size_t>(positionOfFrequency(frequency))].text;
+}
+
+QString dateCellText(int day, int month, int year)
+{
+    const QDate date(year, month, day);
+    if (date.isValid())
+        return date.toString(kDateFormat);
+    // A stored date that is no real date is shown as it is stored.
+    return QStringLiteral("%1 / %2 / %3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year);
+}
+
+QString endCellText(const RecurringEntry& entry)
+{
+    if (entry.noEndDate == 1)
+        return kNoDate;
+    return dateCellText(entry.endDay, entry.endMonth, entry.endYear);
+}
+
+void setUpTable(QTableWidget& table, QDate today)
+{
+    table.setSelectionBehavior(QAbstractItemView::SelectItems);
+    table.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
+    table.setItemDelegateForColumn(kFrequency, new FrequencyDelegate(&table));
+    table.setItemDelegateForColumn(kStart, new DateDelegate(false, today, &table));
+    table.setItemDelegateForColumn(kEnd, new DateDelegate(true, today, &table));
+}
+
+void showRow(QTableWidget& table, int row, const RowView& view)
+{
+    table.setItem(row, kIncluded, includedItem(view.included));
+    table.setItem(row, kList, fixedItem(view.list));
+    QTableWidgetItem* name = fixedItem(entryName(view.entry));
+    QFont font = name->font();
+    font.setBold(view.added);
+    font.setStrikeOut(!view.included);
+    name->setFont(font);
+    if (view.added)
+        name->setToolTip(QStringLiteral("Added by the what-if"));
+    table.setItem(row, kName, name);
+    for (const int column : { kFrequency, kAmount, kStart, kEnd })
+        table.setItem(row, column, editableItem(view, column));
+}
+
+RecurringEntry withCell(const RecurringEntry& entry, int column, const QString& text)
+{
+    RecurringEntry changed = entry;
+    const QDate date = QDate::fromString(text, kDateFormat);
+    switch (column) {
+    case kFrequency:
+        for (const FrequencyChoice& choice : frequencyChoices()) {
+            if (choice.text == text)
+                changed.frequency = choice.code;
+        }
+        break;
+    case kAmount:
+        changed.amount = parseAmount(text.trimmed());
+        break;
+    case kStart:
+        if (date.isValid()) {
+            changed.startDay = date.day();
+            changed.startMonth = date.month();
+            changed.startYear = date.year();
+        }
+        break;
+    case kEnd:
+        if (text == kNoDate) {
+            changed.noEndDate = 1;
+        } else if (date.isValid()) {
+            changed.noEndDate = 0;
+            changed.endDay = date.day();
+            changed.endMonth = date.month();
+            changed.endYear = date.year();
+        }
+        break;
+    default:
+        break;
+    }
+    return changed;
+}
+
+QWidget* FrequencyDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* list = new QComboBox(parent);
+    for (const FrequencyChoice& choice : frequencyChoices())
+        list->addItem(choice.text);
+    return list;
+}
+
+void FrequencyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* list = static_cast<QComboBox*>(editor);
+    list->setCurrentIndex(list->findText(index.data().toString()));
+}
+
+void FrequencyDelegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+}
+
+DateDelegate::DateDelegate(bool mayHaveNoDate, QDate today, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , mayHaveNoDate_(mayHaveNoDate)
+    , today_(today)
+{
+}
+
+QWidget* DateDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* field = new QDateEdit(parent);
+    field->setDisplayFormat(kDateFormat);
+    if (mayHaveNoDate_) {
+        field->setMinimumDate(kNoDateValue);
+        field->setSpecialValueText(kNoDate);
+        field->setToolTip(QStringLiteral("The earliest date, shown as --, is no end date"));
+    }
+    return field;
+}
+
+void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* field = static_cast<QDateEdit*>(editor);
+    const QString text = index.data().toString();
+    const QDate date = QDate::fromString(text, kDateFormat);
+    if (text == kNoDate && mayHaveNoDate_)
+        field->setDate(kNoDateValue);
+    else
+        field->setDate(date.isValid() ? date : today_);
+}
+
+void DateDelegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const QDate date = static_cast<QDateEdit*>(editor)->date();
+    const bool none = mayHaveNoDate_ && date == kNoDateValue;
+    model->setData(index, none ? kNoDate : date.toString(kDateFormat));
+}
+
+} // namespace cashvane::whatif

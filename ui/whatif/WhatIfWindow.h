@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/Forecast.h"
+#include "engine/ScenarioDraft.h"
+#include "model/Profile.h"
+#include "ui/dialogs/OpenDialogs.h"
+#include "ui/dialogs/Submission.h"
+#include "ui/prompts/Prompts.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+// The What If window: changes to the income sources and expenses tried
+// against the forecast, beside the main window, without touching the
+// profile. Every edit shows at once what the changes do to the total's
+// lowest point and to each account's first week over its limit. Apply hands
+// the what-if to the commands, which make it as one Undo step; Close (and
+// Escape) throws it away, asking first when it holds changes.
+namespace cashvane {
+
+// Who makes a what-if's changes to the profile.
+class ScenarioApplier {
+public:
+    virtual void applyScenario(const Scenario& scenario) = 0;
+
+protected:
+    ~ScenarioApplier() = default;
+};
+
+class WhatIfWindow final : public QDialog, private SubmissionHandler {
+public:
+    // `now` dates the forecasts and the entry windows Add opens.
+    WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts,
+        ScenarioApplier& applier, QWidget* parent);
+    ~WhatIfWindow() override;
+
+    const ScenarioDraft& draft() const { return draft_; }
+    // Whether the profile changed since the what-if was begun.
+    bool isOutdated() const { return outdated_; }
+
+    // The profile as it is after a command: when its records are no longer
+    // those the what-if was made for, the window says so and offers to
+    // start again, or starts again at once when it holds no changes.
+    void profileChanged(const Profile& profile);
+
+    // The buttons.
+    void addEntry(ListKind list);
+    void openScenario();
+    void saveScenario();
+    void startAgain();
+    void apply();
+    void reject() override;
+
+    const OpenDialogs& dialogs() const { return dialogs_; }
+
+private:
+    void buildControls();
+    QPushButton* button(int id, QRect geometry, const QString& caption);
+    void fillTable();
+    int entryRows() const;
+    std::optional<EntryPlace> placeOfRow(int row) const;
+    std::size_t additionOfRow(int row) const;
+    void showRowOf(int row);
+    void showAnswer();
+    void cellChanged(QTableWidgetItem* item);
+    void entryCellChanged(int row, int column, const QString& text);
+    bool discardAllowed();
+    void setDraft(ScenarioDraft draft);
+    void showOutdated(bool outdated);
+
+    bool submitEntry(const EntrySubmission& submission) override;
+    bool submitAccount(const AccountSubmission&) override { return true; }
+    bool submitTransaction(const TransactionSubmission&) override { return true; }
+
+    Prompts& prompts_;
+    ScenarioApplier& applier_;
+    CalendarTime now_;
+    ScenarioDraft draft_;
+    Forecast today_;
+    Profile latest_; // the profile as it is now, for Start Again
+    bool outdated_ = false;
+    bool filling_ = false;
+    OpenDialogs dialogs_;
+
+    QTableWidget* table_ = nullptr;
+    QWidget* notice_ = nullptr;
+    QPushButton* startAgain_ = nullptr;
+    QLabel* chart_ = nullptr;
+    QLabel* lowestToday_ = nullptr;
+    QLabel* lowestWithChanges_ = nullptr;
+    QListWidget* accounts_ = nullptr;
+    QPushButton* apply_ = nullptr;
+};
+
+} // namespace cashvane
