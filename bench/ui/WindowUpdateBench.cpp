@@ -1,6 +1,7 @@
+#include "FullProfile.h"
+
 #include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
-#include "model/Choices.h"
 #include "ui/commands/RecoveryCopy.h"
 #include "ui/window/MainWindow.h"
 
@@ -24,35 +25,6 @@
 //   bench/ui/window_update_bench
 namespace {
 
-constexpr cashvane::FrequencyCode kEveryFrequency[]
-    = { cashvane::FrequencyCode::OneOff, cashvane::FrequencyCode::Daily,
-          cashvane::FrequencyCode::Weekly, cashvane::FrequencyCode::Fortnightly,
-          cashvane::FrequencyCode::Monthly, cashvane::FrequencyCode::Yearly };
-
-cashvane::Profile fullProfile(cashvane::CalendarTime now)
-{
-    cashvane::Profile profile;
-    profile.profileName = QStringLiteral("Busy Household");
-    for (int k = 0; k < 100; ++k) {
-        cashvane::RecurringEntry entry;
-        entry.title = cashvane::expenseCategories()[k % cashvane::expenseCategories().size()];
-        entry.frequency = kEveryFrequency[k % 6];
-        entry.startDay = 1 + k % 28;
-        entry.startMonth = 1 + k % 12;
-        entry.startYear = 2009 + k % 2;
-        entry.noEndDate = 1;
-        entry.bankIndex = 1 + k;
-        entry.amount = 3.25f * static_cast<float>(k + 1);
-        profile.incomes.append(entry);
-        profile.expenses.append(entry);
-        profile.accounts.append({ QStringLiteral("Account %1").arg(k + 1), k % 7,
-            QStringLiteral("Bank"), 40.0f * static_cast<float>(k), 100.0f });
-    }
-    for (int k = 0; k < cashvane::HistoryLog::kEntries; ++k)
-        profile.history.logAction(QStringLiteral("Add Income: Wages / Salary"), now);
-    return profile;
-}
-
 enum class Pages { OnScreen, Every };
 
 void showFullProfile(benchmark::State& state, Pages pages)
@@ -60,7 +32,7 @@ void showFullProfile(benchmark::State& state, Pages pages)
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
     cashvane::SeededRandom random(1);
     const cashvane::RecalculationResult result
-        = cashvane::recalculate(fullProfile(now), now, now, random);
+        = cashvane::recalculate(cashvane::bench::fullProfile(now), now, now, random);
     cashvane::NoWindowEvents events;
     cashvane::MainWindow window(
         QImage(560, 50, QImage::Format_RGB32),
@@ -94,7 +66,7 @@ enum class Copy { Without, With };
 void changeShown(benchmark::State& state, Copy copy)
 {
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
-    cashvane::Profile profile = fullProfile(now);
+    cashvane::Profile profile = cashvane::bench::fullProfile(now);
     profile.profileSaved = false;
     cashvane::SeededRandom random(1);
     cashvane::NoWindowEvents events;

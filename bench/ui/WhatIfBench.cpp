@@ -1,0 +1,72 @@
+#include "FullProfile.h"
+
+#include "engine/ProgramFace.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
+#include "ui/whatif/WhatIfTable.h"
+#include "ui/whatif/WhatIfWindow.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+// One edit in the What If window on a full profile, from the typed amount to
+// the window showing its answer: the what-if applied to a copy of the
+// profile, its forecast, both totals drawn, the lowest points and every
+// account's first week over its limit, and the frame that shows them. It
+// should fit in one frame (16 ms). Run from the build folder; the median is
+// the figure to read:
+//   bench/ui/what_if_bench
+namespace {
+
+// The benchmark asks nothing and applies nothing.
+class Unasked final : public cashvane::Prompts, public cashvane::ScenarioApplier {
+public:
+    cashvane::Answer message(
+        cashvane::Tone, const QString&, const QString&, cashvane::Buttons) override
+    {
+        return cashvane::Answer::Cancel;
+    }
+    QString inputText(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void applyScenario(const cashvane::Scenario&) override { }
+};
+
+void editShown(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
+    Unasked unasked;
+    cashvane::WhatIfWindow window(
+        cashvane::bench::fullProfile(now), now, unasked, unasked, nullptr);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* table
+        = window.findChild<QTableWidget*>(cashvane::controlName(cashvane::control::whatif::kTable));
+    int amount = 1;
+    for (auto _ : state) {
+        ++amount;
+        table->item(150, cashvane::whatif::kAmount)->setText(QString::number(amount));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(editShown)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir runtimeDir;
+    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
+    QApplication application(argc, argv);
+    cashvane::loadProgramFace();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
