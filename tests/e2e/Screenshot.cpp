@@ -1,17 +1,21 @@
-// cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png]]]: the
-// main window with the sample profile open, as docs/screenshot.png shows it;
-// if asked, the Edit Expense window of its first expense, the main window
-// again in a dark theme, and its Forecast page. Built on request:
+// cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png [WHATIF.png]]]]:
+// the main window with the sample profile open, as docs/screenshot.png shows
+// it; if asked, the Edit Expense window of its first expense, the main window
+// again in a dark theme, its Forecast page, and the What If window with the
+// rent left out and a pay rise. Built on request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
 //       docs/expense-window.png docs/screenshot-dark.png docs/forecast.png
+//       docs/what-if.png
 #include "engine/ProgramFace.h"
 #include "tests/support/DarkPalette.h"
 #include "ui/Program.h"
 #include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
 #include "ui/controls/ProgramStyle.h"
 #include "ui/prompts/QtPrompts.h"
+#include "ui/whatif/WhatIfTable.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -53,13 +57,31 @@ bool saveEditExpenseWindow(cashvane::Program& program, const QString& path)
     return false;
 }
 
+bool saveWhatIfWindow(cashvane::Program& program, const QString& path)
+{
+    program.menuCommand(cashvane::menu::kWhatIf);
+    cashvane::WhatIfWindow* window = program.commands().whatIfWindow();
+    if (!window)
+        return false;
+    auto* table = window->findChild<QTableWidget*>(
+        cashvane::controlName(cashvane::control::whatif::kTable));
+    table->item(0, cashvane::whatif::kAmount)->setText(QStringLiteral("2500.00"));
+    const int rent = program.profile().incomeCount();
+    table->item(rent, cashvane::whatif::kIncluded)->setCheckState(Qt::Unchecked);
+    QApplication::processEvents();
+    const bool saved = window->grab().save(path);
+    window->hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 5) {
-        std::fprintf(
-            stderr, "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png]]]\n");
+    if (argc < 2 || argc > 6) {
+        std::fprintf(stderr,
+            "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png "
+            "[WHATIF.png]]]]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -83,6 +105,8 @@ int main(int argc, char* argv[])
         if (!program->window().grab().save(QString::fromLocal8Bit(argv[4])))
             return 1;
     }
+    if (argc >= 6 && !saveWhatIfWindow(*program, QString::fromLocal8Bit(argv[5])))
+        return 1;
     program.reset();
     const QPalette light = QApplication::palette();
     QApplication::setPalette(cashvane::test::darkPalette());

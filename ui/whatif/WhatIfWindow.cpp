@@ -25,8 +25,8 @@ namespace {
 
 namespace id = control::whatif;
 
-constexpr int kWidth = 560;
-constexpr int kHeight = 660;
+constexpr int kWidth = 700;
+constexpr int kHeight = 684;
 const QString kTitle = QStringLiteral("What If");
 const QString kFilter = QStringLiteral("What-If Files | *.json");
 
@@ -73,45 +73,45 @@ QPushButton* WhatIfWindow::button(int id, QRect geometry, const QString& caption
 
 void WhatIfWindow::buildControls()
 {
-    table_ = addList(this, id::kTable, { 8, 8, 544, 180 },
-        { { "Included", 60 }, { "List", 80 }, { "Name", 130 }, { "Frequency", 90 },
-            { "Amount", 70 }, { "Start", 90 }, { "End", 90 } },
+    table_ = addList(this, id::kTable, { 8, 8, 684, 220 },
+        { { "Included", 62 }, { "List", 84 }, { "Name", 150 }, { "Frequency", 96 },
+            { "Amount", 76 }, { "Start", 100 }, { "End", 100 } },
         Selection::Single);
     table_->setAccessibleName(QStringLiteral("Income sources and expenses"));
     const CalendarDate today = dateOf(now_);
     whatif::setUpTable(*table_, QDate(today.year, today.month, today.day));
     connect(table_, &QTableWidget::itemChanged, this, &WhatIfWindow::cellChanged);
 
-    QPushButton* add = button(id::kAdd, { 8, 194, 100, 28 }, QStringLiteral("&Add.."));
+    QPushButton* add = button(id::kAdd, { 8, 234, 100, 28 }, QStringLiteral("&Add.."));
     auto* addMenu = new QMenu(add);
     addMenu->addAction(QStringLiteral("&Income.."), this, [this] { addEntry(ListKind::Incomes); });
     addMenu->addAction(
         QStringLiteral("&Expense.."), this, [this] { addEntry(ListKind::Expenses); });
     add->setMenu(addMenu);
-    connect(button(id::kOpenScenario, { 314, 194, 116, 28 }, QStringLiteral("&Open Scenario..")),
+    connect(button(id::kOpenScenario, { 452, 234, 116, 28 }, QStringLiteral("&Open Scenario..")),
         &QPushButton::clicked, this, &WhatIfWindow::openScenario);
-    connect(button(id::kSaveScenario, { 436, 194, 116, 28 }, QStringLiteral("&Save Scenario..")),
+    connect(button(id::kSaveScenario, { 576, 234, 116, 28 }, QStringLiteral("&Save Scenario..")),
         &QPushButton::clicked, this, &WhatIfWindow::saveScenario);
 
-    notice_ = addLabel(this, id::kNotice, { 8, 228, 420, 26 },
+    notice_ = addLabel(this, id::kNotice, { 8, 268, 560, 26 },
         QStringLiteral("The profile has changed since this what-if was begun."),
         Qt::AlignLeft | Qt::AlignVCenter);
-    startAgain_ = button(id::kStartAgain, { 436, 228, 116, 26 }, QStringLiteral("Start A&gain"));
+    startAgain_ = button(id::kStartAgain, { 576, 268, 116, 26 }, QStringLiteral("Start A&gain"));
     connect(startAgain_, &QPushButton::clicked, this, &WhatIfWindow::startAgain);
     showOutdated(false);
 
-    chart_ = addPicture(this, id::kChart, { 12, 258, 536, 226 }, QImage(), Border::None);
-    lowestToday_ = addLabel(this, id::kLowestToday, { 8, 488, 544, 20 }, {}, Qt::AlignLeft);
+    chart_ = addPicture(this, id::kChart, { 82, 300, 536, 226 }, QImage(), Border::None);
+    lowestToday_ = addLabel(this, id::kLowestToday, { 8, 530, 684, 20 }, {}, Qt::AlignLeft);
     lowestWithChanges_
-        = addLabel(this, id::kLowestWithChanges, { 8, 510, 544, 20 }, {}, Qt::AlignLeft);
+        = addLabel(this, id::kLowestWithChanges, { 8, 552, 684, 20 }, {}, Qt::AlignLeft);
     accounts_ = new QListWidget(this);
     accounts_->setObjectName(controlName(id::kAccounts));
-    accounts_->setGeometry(8, 534, 544, 82);
+    accounts_->setGeometry(8, 576, 684, 64);
     accounts_->setAccessibleName(QStringLiteral("First week over the limit"));
 
-    apply_ = button(id::kApply, { 340, 624, 100, 28 }, QStringLiteral("A&pply"));
+    apply_ = button(id::kApply, { 480, 648, 100, 28 }, QStringLiteral("A&pply"));
     connect(apply_, &QPushButton::clicked, this, &WhatIfWindow::apply);
-    connect(button(id::kClose, { 452, 624, 100, 28 }, QStringLiteral("&Close")),
+    connect(button(id::kClose, { 592, 648, 100, 28 }, QStringLiteral("&Close")),
         &QPushButton::clicked, this, &WhatIfWindow::reject);
 }
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace cashvane::test {
 namespace {
@@ -177,12 +178,12 @@ TEST_F(WhatIf, CloseAsksBeforeThrowingChangesAwayAndLeavesTheFileAsItWas)
     makeThreeChanges();
 
     prompts_.answer(Answer::No);
-    press(id::kClose);
+    QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_NE(program_->commands().whatIfWindow(), nullptr);
     EXPECT_EQ(prompts_.shown.back().text, "Discard the changes of this what-if?");
 
     prompts_.answer(Answer::Yes);
-    window().reject();
+    press(id::kClose);
     EXPECT_EQ(program_->commands().whatIfWindow(), nullptr);
     EXPECT_TRUE(profile().profileSaved);
     prompts_.answer(Answer::Ok);
