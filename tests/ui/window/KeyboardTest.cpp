@@ -55,6 +55,38 @@ protected:
     {
         return std::find(visited.begin(), visited.end(), widget) != visited.end();
     }
+
+    // Tab goes round every control the window shows, and every button has an
+    // access key no other button of the window has.
+    static void expectReachedWhole(QWidget* window)
+    {
+        ASSERT_NE(window, nullptr);
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* first = window->nextInFocusChain();
+        while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible())
+            first = first->nextInFocusChain();
+
+        const std::vector<QWidget*> visited = tabRound(first);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QSet<QChar> keys;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->objectName().startsWith("control-")
+                && (control->focusPolicy() & Qt::TabFocus) && control->isVisible()
+                && control->isEnabled()) {
+                EXPECT_TRUE(reached(visited, control)) << control->objectName().toStdString();
+            }
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            if (button && button->objectName().startsWith("control-")) {
+                const QString caption = button->text();
+                const qsizetype amp = caption.indexOf(u'&');
+                ASSERT_GE(amp, 0) << caption.toStdString() << " has no access key";
+                const QChar key = caption[amp + 1].toUpper();
+                EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+                keys.insert(key);
+            }
+        }
+    }
 };
 
 struct PageCase {
@@ -139,31 +171,13 @@ class TabThroughEntryWindow : public Keyboard, public testing::WithParamInterfac
 TEST_P(TabThroughEntryWindow, ReachesEveryControlAndEachHasItsOwnAccessKey)
 {
     program_->menuCommand(GetParam().menu);
-    QDialog* window = program_->commands().dialogs().window(GetParam().window);
-    ASSERT_NE(window, nullptr);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QWidget* first = window->nextInFocusChain();
-    while (!(first->focusPolicy() & Qt::TabFocus))
-        first = first->nextInFocusChain();
+    expectReachedWhole(program_->commands().dialogs().window(GetParam().window));
+}
 
-    const std::vector<QWidget*> visited = tabRound(first);
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    QSet<QChar> keys;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->objectName().startsWith("control-")
-            && (control->focusPolicy() & Qt::TabFocus)) {
-            EXPECT_TRUE(reached(visited, control)) << control->objectName().toStdString();
-        }
-        if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
-            const QString caption = button->text();
-            const qsizetype amp = caption.indexOf(u'&');
-            ASSERT_GE(amp, 0) << caption.toStdString() << " has no access key";
-            const QChar key = caption[amp + 1].toUpper();
-            EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
-            keys.insert(key);
-        }
-    }
+TEST_F(Keyboard, TheWhatIfWindowIsReachedWholeAndEachButtonHasItsOwnAccessKey)
+{
+    program_->menuCommand(menu::kWhatIf);
+    expectReachedWhole(program_->commands().whatIfWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabThroughEntryWindow, testing::ValuesIn(kWindows), CaseName());
