@@ -124,6 +124,37 @@ TEST(BalanceChartTexts, LabelTheLowPointAndTheAxesWithMoneyAndWeekEndings)
     EXPECT_EQ(layout.titleTexts.at(0).text, QStringLiteral("Projected Balance"));
 }
 
+// The What If window's chart: the plan with the changes bold and first, the
+// plan as it is beside it, and the low point of the former labelled.
+TEST(ComparisonChart, DrawsBothTotalsAndLabelsTheLowPointWithTheChanges)
+{
+    const Profile today = twoAccounts();
+    Profile withoutRent = today;
+    withoutRent.expenses.remove(1);
+    const Forecast before = forecastOf(today);
+    const Forecast after = forecastOf(withoutRent);
+    ASSERT_NE(before.total, after.total);
+
+    const BalanceChartLayout layout = comparisonChartLayout(before, after);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(layout.lines[0].name, "With the changes");
+    EXPECT_EQ(layout.lines[1].name, "Today");
+    EXPECT_EQ(layout.lines[0].colour, QColor(Qt::black));
+    for (std::size_t week = 0; week < kProjectedWeeks; ++week) {
+        EXPECT_EQ(layout.lines[0].balances[week], after.weeks[week].balance);
+        EXPECT_EQ(layout.lines[1].balances[week], before.weeks[week].balance);
+    }
+    EXPECT_FALSE(layout.lines[1].limitLine);
+    EXPECT_EQ(layout.lowestWeek, after.total.week);
+    EXPECT_EQ(layout.lowestBalance, after.total.balance);
+    EXPECT_TRUE(hasText(layout,
+        QStringLiteral("Lowest %1, %2")
+            .arg(moneyText(after.total.balance), weekEndingText(after, after.total.week))));
+    EXPECT_LE(layout.bottom, before.total.balance) << "today's line fits the plot too";
+    EXPECT_EQ(
+        drawComparisonChart(before, after).size(), QSize(kBalanceChartWidth, kBalanceChartHeight));
+}
+
 TEST(BalanceChartWeeks, APointOfTheWidthNamesTheWeekBelowIt)
 {
     const BalanceChartLayout layout = balanceChartLayout(forecastOf(twoAccounts()));
