@@ -10,10 +10,9 @@
 set -euo pipefail
 
 if [ -z "${CASHVANE_E2E_DISPLAY:-}" ]; then
-    # Run again inside a fresh X server of our own; xvfb-run stops it when
-    # this script ends, however it ends.
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-        env CASHVANE_E2E_DISPLAY=1 bash "$0" "$@"
+    # Run again inside a fresh X server of our own, stopped when this script
+    # ends, however it ends.
+    exec bash "$(dirname "$0")/with-own-display.sh" env CASHVANE_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1

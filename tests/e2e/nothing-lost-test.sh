@@ -14,8 +14,7 @@
 set -euo pipefail
 
 if [ -z "${CASHVANE_E2E_DISPLAY:-}" ]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-        env CASHVANE_E2E_DISPLAY=1 bash "$0" "$@"
+    exec bash "$(dirname "$0")/with-own-display.sh" env CASHVANE_E2E_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1

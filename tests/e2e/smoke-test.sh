@@ -12,8 +12,7 @@ set -euo pipefail
 
 if [ -z "${CASHVANE_SMOKE_DISPLAY:-}" ]; then
     # Run again inside a fresh X server of our own.
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-        env CASHVANE_SMOKE_DISPLAY=1 bash "$0" "$@"
+    exec bash "$(dirname "$0")/with-own-display.sh" env CASHVANE_SMOKE_DISPLAY=1 bash "$0" "$@"
 fi
 
 program=$1
