@@ -2,7 +2,10 @@
 # Builds the Debian package as Debian builds it (dpkg-buildpackage, debian/)
 # twice, from copies of the tracked files as they are now, committed or not,
 # in two different folders:
-#   - the first build runs the test suite through dh_auto_test, under Xvfb;
+#   - the first build runs the test suite through dh_auto_test, under Xvfb,
+#     unless --suite-ran says that the suite has already passed on these
+#     sources (scripts/test.sh says so: the package's build would only run it
+#     a third time);
 #   - the second skips it (DEB_BUILD_OPTIONS=nocheck) and runs with another
 #     umask, time zone and locale.
 # The two packages must be byte for byte the same (a reproducible build), and
@@ -10,13 +13,22 @@
 # package: its files and fields, lintian, hardening-check, and the unpacked
 # program and cashvane-cli.
 #
-#   scripts/test-package.sh [BUILD-FOLDER]    (default: build)
+# The first build takes what it can from the compiler cache; the second
+# compiles every file again (and refreshes the cache), so that the two
+# packages are still compared as two real builds.
+#
+#   scripts/test-package.sh [--suite-ran] [BUILD-FOLDER]    (default: build)
 #
 # BUILD-FOLDER is a build of the project's tests, for send-window-close.
 # scripts/test.sh runs this after its own builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repository=$PWD
+first_options=""
+if [ "${1:-}" = --suite-ran ]; then
+    first_options=nocheck
+    shift
+fi
 build=$(realpath "${1:-build}")
 send_close=$build/tests/e2e/send-window-close
 [ -x "$send_close" ] || { echo "test-package: $send_close is missing; build the tests first" >&2; exit 2; }
@@ -32,6 +44,14 @@ tree=$(git stash create)
 tree=${tree:-HEAD}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# debhelper's cmake step starts from CMAKE_CXX_COMPILER_LAUNCHER in the
+# environment; paths below $work are hashed relative to the build folder, so
+# both folders, and the next run's, share one cache.
+source scripts/compiler-cache.sh
+if [ ${#CASHVANE_LAUNCHER[@]} -gt 0 ]; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$work
+fi
 
 # build_package FOLDER DEB_BUILD_OPTIONS [ENVIRONMENT...]
 build_package() {
@@ -53,9 +73,10 @@ build_package() {
     echo "test-package: built in $folder (${options:-with the suite}) in $((SECONDS - started)) s"
 }
 
-build_package "$work/first" ""
+build_package "$work/first" "$first_options"
 # Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
-(umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8)
+(umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8 \
+    CCACHE_RECACHE=true)
 
 # Says which files of two packages differ, in their control part or their
 # contents, before the test fails.

@@ -4,8 +4,8 @@
 #   2. a Release build in build/ with warnings as errors, and the suite;
 #   3. a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in
 #      build-sanitize/, and the suite again;
-#   4. the Debian package, built twice by dpkg-buildpackage (the suite a third
-#      time, in the distribution's own build), compared, and checked.
+#   4. the Debian package, built twice by dpkg-buildpackage, compared, and
+#      checked; its builds do not run the suite a third time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +24,5 @@ step "running the suite"
 step "building and running the suite with the sanitizers"
 scripts/test-sanitized.sh
 step "building and checking the Debian package"
-scripts/test-package.sh build
+scripts/test-package.sh --suite-ran build
 step "done"

@@ -12,7 +12,6 @@ constexpr int kRowPitch = 17; // a 12-pixel square and 5 pixels to the next
 constexpr int kSquare = 12;
 constexpr int kTextGap = 16; // from the square's left edge to its label
 constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 } // namespace
 

@@ -13,7 +13,6 @@ namespace cashvane {
 namespace {
 
 constexpr QRgb kStripe = qRgb(219, 219, 221);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr int kSideStrip = 10;
 constexpr int kStripeHeight = 25;
 constexpr int kStripePitch = 50;

@@ -10,6 +10,9 @@
 // leave gaps. Text is not drawn here: QPainter does that.
 namespace cashvane {
 
+// The outline colour, and the one value at which every fill stops.
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
 class PixelCanvas {
 public:
     // RGB32 keeps 0xff in the top byte; only red, green and blue count.

@@ -123,9 +123,9 @@ private:
 
 QByteArray paragraphProperties(const Paragraph& paragraph)
 {
-    static const char* const kAlignments[] = { "\\ql", "\\qc", "\\qr", "\\qj" };
+    static const char* const kAlignmentWords[] = { "\\ql", "\\qc", "\\qr", "\\qj" };
     QByteArray out = "\\pard";
-    out += kAlignments[static_cast<int>(paragraph.alignment)];
+    out += kAlignmentWords[static_cast<int>(paragraph.alignment)];
     for (double stop : paragraph.tabStops)
         out += "\\tx" + number(std::lround(stop * 20.0)); // points to twips
     return out;

@@ -201,15 +201,15 @@ TEST(BalanceChartPicture, DrawsEachLimitDashedInItsAccountsColour)
 }
 
 // Whole pictures against committed ones, as the expenses chart's are.
-struct GoldenCase {
+struct GoldenBalanceCase {
     const char* name;
     const char* file; // in golden/, without ".png"
     Profile (*profile)();
 
-    friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const GoldenBalanceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class GoldenBalanceChart : public testing::TestWithParam<GoldenCase> { };
+class GoldenBalanceChart : public testing::TestWithParam<GoldenBalanceCase> { };
 
 TEST_P(GoldenBalanceChart, MatchesTheCommittedPicture)
 {
@@ -219,8 +219,9 @@ TEST_P(GoldenBalanceChart, MatchesTheCommittedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, GoldenBalanceChart,
-    testing::Values(GoldenCase { "TwoAccounts", "balance-two-accounts", twoAccounts },
-        GoldenCase { "TwoOverTheirLimits", "balance-two-over-limits", eightAccountsTwoOverdrawn }),
+    testing::Values(GoldenBalanceCase { "TwoAccounts", "balance-two-accounts", twoAccounts },
+        GoldenBalanceCase {
+            "TwoOverTheirLimits", "balance-two-over-limits", eightAccountsTwoOverdrawn }),
     test::CaseName());
 
 } // namespace

@@ -30,8 +30,3 @@ bool isFrameColour(const QImage& picture, int x, int y)
 }
 
 } // namespace cashvane::test
-
-void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << '(' << colour.red() << ", " << colour.green() << ", " << colour.blue() << ')';
-}

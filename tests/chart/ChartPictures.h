@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ChartSlice.h"
+#include "tests/support/Printers.h"
 
 #include <QColor>
 #include <QImage>
@@ -31,6 +32,3 @@ QColor colourAt(const QImage& picture, int x, int y);
 bool isFrameColour(const QImage& picture, int x, int y);
 
 } // namespace cashvane::test
-
-// GoogleTest shows a colour that differs as "(r, g, b)".
-void PrintTo(const QColor& colour, std::ostream* out);

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,10 @@ namespace {
 const CalendarTime kNow = calendarTime(2010, 8, 13, 9, 30, 0);
 constexpr int kKills = 200;
 constexpr int kExpenses = 100;
+// The kill comes right after the driver reports this many changes done, at
+// most; it then lands somewhere in the next change and its copy, wherever the
+// machine's speed puts it.
+constexpr int kLatestKill = 12;
 
 Profile startingProfile()
 {
@@ -46,7 +49,34 @@ std::vector<QByteArray> everyState(const QString& sessionPath)
     return states;
 }
 
-// The driver is killed at a random moment of its stream of changes; the
+// Reads the driver's lines until it has reported at least `target` changes
+// done ("ready" is 0 done). Returns the number last reported, or -1 where the
+// driver fell silent.
+int readUntilDone(QProcess& driver, int target)
+{
+    int done = -1;
+    for (;;) {
+        while (driver.canReadLine()) {
+            const QByteArray line = driver.readLine().trimmed();
+            done = line == "ready" ? 0 : line.toInt();
+        }
+        if (done >= target || !driver.waitForReadyRead(30000))
+            return done;
+    }
+}
+
+// The number of changes the driver reported last, counting what it wrote
+// between `done` and the kill.
+int lastReported(QProcess& driver, int done)
+{
+    for (const QByteArray& line : driver.readAllStandardOutput().trimmed().split('\n')) {
+        if (!line.isEmpty())
+            done = line.toInt();
+    }
+    return done;
+}
+
+// The driver is killed at a random point of its stream of changes; the
 // recovery copy found afterwards must load, and hold the profile as it was
 // before or after the last command the driver reported done.
 TEST(CrashLoop, EveryCopyAKillLeavesLoadsAndIsTheLastStateOrTheOneBefore)
@@ -64,12 +94,12 @@ TEST(CrashLoop, EveryCopyAKillLeavesLoadsAndIsTheLastStateOrTheOneBefore)
         QTemporaryDir home;
         QProcess driver;
         driver.start(QStringLiteral(CASHVANE_RECOVERY_DRIVER), { home.path(), session });
-        ASSERT_TRUE(driver.waitForReadyRead(30000)) << "the driver did not start";
-        QThread::msleep(static_cast<unsigned long>(random.bounded(250)));
+        const int target = random.bounded(kLatestKill + 1);
+        const int reported = readUntilDone(driver, target);
+        ASSERT_GE(reported, target) << "the driver stopped before " << target << " changes";
         driver.kill();
         driver.waitForFinished();
-        const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
-        const int done = lines.last() == "ready" ? 0 : lines.last().toInt();
+        const int done = lastReported(driver, reported);
 
         const QDir recovery(home.filePath(QStringLiteral(".local/share/cashvane/recovery")));
         const QStringList copies = recovery.entryList({ QStringLiteral("*.cfp") }, QDir::Files);

@@ -17,8 +17,8 @@ using test::chargedTo;
 using test::entry;
 using F = FrequencyCode;
 
-const CalendarTime kNow = test::kWednesday11August2010;
-const test::Date kLongAgo { 1, 1, 2010 };
+using test::kLongAgo;
+using test::kNow;
 
 RecurringEntry weekly(float amount, int bankIndex, int paidInCash = 0)
 {

@@ -12,7 +12,7 @@ using test::chargedTo;
 using test::entry;
 using F = FrequencyCode;
 
-const CalendarTime kNow = test::kWednesday11August2010;
+using test::kNow;
 const EntryPlace kWages { ListKind::Incomes, 1 };
 const EntryPlace kRent { ListKind::Expenses, 1 };
 const EntryPlace kGym { ListKind::Expenses, 2 };
@@ -27,11 +27,7 @@ Profile tight()
         { account("Everyday", "Bank", 120, 100), account("Savings", "Bank", 2000) });
 }
 
-RecurringEntry withAmount(RecurringEntry e, float amount)
-{
-    e.amount = amount;
-    return e;
-}
+using test::withAmount;
 
 TEST(ScenarioDraft, NamesOnlyWhatDiffersFromTheProfile)
 {

@@ -1,6 +1,7 @@
 #include "engine/ScenarioJson.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProfileBuilders.h"
+#include "tests/support/ScenarioPlaces.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -25,15 +26,8 @@ namespace {
 
 using F = FrequencyCode;
 
-EntryPlace income(int k)
-{
-    return { ListKind::Incomes, k };
-}
-
-EntryPlace expense(int k)
-{
-    return { ListKind::Expenses, k };
-}
+using test::expense;
+using test::income;
 
 // A change's values hold only the fields it names, and it names them in the
 // order of kChangeableEntryFields: the JSON form keeps nothing else, so only

@@ -2,6 +2,7 @@
 #include "engine/Forecast.h"
 #include "model/json/ProfileJson.h"
 #include "tests/support/ProfileBuilders.h"
+#include "tests/support/ScenarioPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ using test::chargedTo;
 using test::entry;
 using F = FrequencyCode;
 
-const CalendarTime kNow = test::kWednesday11August2010;
-const test::Date kLongAgo { 1, 1, 2010 };
+using test::kLongAgo;
+using test::kNow;
 
 RecurringEntry wages()
 {
@@ -123,15 +124,8 @@ std::string refusal(const Profile& profile, const Scenario& scenario)
     return outcome.refusal.toStdString();
 }
 
-EntryPlace income(int k)
-{
-    return { ListKind::Incomes, k };
-}
-
-EntryPlace expense(int k)
-{
-    return { ListKind::Expenses, k };
-}
+using test::expense;
+using test::income;
 
 EntryChange amountOf(EntryPlace place, float amount)
 {
@@ -140,11 +134,7 @@ EntryChange amountOf(EntryPlace place, float amount)
     return { place, values, { "amount" } };
 }
 
-RecurringEntry withAmount(RecurringEntry e, float amount)
-{
-    e.amount = amount;
-    return e;
-}
+using test::withAmount;
 
 // Leaving out one entry removes it and closes the gap; nothing else changes.
 struct LeaveOutCase {

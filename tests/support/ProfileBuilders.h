@@ -3,14 +3,13 @@
 #include "model/Calendar.h"
 #include "model/Profile.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Printers.h"
 
-#include <QColor>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 
 // Small builders for tests of the engine and the command line: entries and
 // accounts from the few fields a case cares about, and the times the cases
@@ -63,6 +62,16 @@ inline CalendarTime at(Date date, int hour = 9, int minute = 30, int second = 15
 
 // The run most cases use: Wednesday 11 August 2010, mid-morning.
 inline const CalendarTime kWednesday11August2010 = at({ 11, 8, 2010 });
+inline const CalendarTime kNow = kWednesday11August2010;
+// A start long before every run: the entry is active from the first week.
+inline const Date kLongAgo { 1, 1, 2010 };
+
+// The entry as it is, with another amount.
+inline RecurringEntry withAmount(RecurringEntry e, float amount)
+{
+    e.amount = amount;
+    return e;
+}
 
 inline Profile profileWith(std::initializer_list<RecurringEntry> incomes,
     std::initializer_list<RecurringEntry> expenses = {},
@@ -79,14 +88,3 @@ inline Profile profileWith(std::initializer_list<RecurringEntry> incomes,
 }
 
 } // namespace cashvane::test
-
-// Failure messages show texts and colours as they read, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << '(' << colour.red() << ", " << colour.green() << ", " << colour.blue() << ')';
-}

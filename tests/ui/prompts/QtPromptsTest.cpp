@@ -44,9 +44,9 @@ TEST(QtPromptsTest, StartsInTheInitialFolderWithItsFileName)
 // A person at the keyboard: whenever another modal window comes on top, the
 // next step acts on it. A window no step expects is a failure, and is closed
 // as Escape would close it, so the test ends.
-class Person {
+class PersonAtTheKeyboard {
 public:
-    explicit Person(std::vector<std::function<void(QWidget&)>> steps)
+    explicit PersonAtTheKeyboard(std::vector<std::function<void(QWidget&)>> steps)
         : steps_(std::move(steps))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
@@ -125,7 +125,7 @@ TEST(QtPromptsOpenDialog, TakesAnExistingFileOrANewNameInAnExistingFolder)
     existing.close();
     for (const QString name : { "Budget.cfp", "New plan.cfp" }) {
         QtPrompts prompts;
-        Person person({ typeName(name) });
+        PersonAtTheKeyboard person({ typeName(name) });
         EXPECT_EQ(
             prompts.openFileName("Open Session...", home.path() + "/*.cfp", kFilter).toStdString(),
             home.filePath(name).toStdString());
@@ -139,7 +139,7 @@ TEST(QtPromptsOpenDialog, RefusesAFolderThatDoesNotExistAndStaysOpen)
     QTemporaryDir home;
     QString warning;
     QtPrompts prompts;
-    Person person({ typeName(home.filePath("no such folder/Plan.cfp")),
+    PersonAtTheKeyboard person({ typeName(home.filePath("no such folder/Plan.cfp")),
         [&warning](QWidget& box) {
             ASSERT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
             warning = qobject_cast<QMessageBox*>(&box)->text();

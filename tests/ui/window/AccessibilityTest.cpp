@@ -1,4 +1,5 @@
 #include "tests/ui/ProgramFixture.h"
+#include "tests/ui/window/EntryWindowCase.h"
 #include "ui/controls/ControlIds.h"
 
 #include "tests/support/CaseName.h"
@@ -71,13 +72,7 @@ TEST_F(Accessibility, EveryInputControlOfEveryPageIsNamed)
     }
 }
 
-struct WindowCase {
-    const char* name;
-    int menu;
-    EntryWindow window;
-};
-
-const WindowCase kWindows[] = {
+const EntryWindowCase kNamedWindows[] = {
     { "Income", menu::kAddIncome, EntryWindow::Incomes },
     { "Expense", menu::kAddExpense, EntryWindow::Expenses },
     { "Account", menu::kAddAccount, EntryWindow::Accounts },
@@ -85,7 +80,7 @@ const WindowCase kWindows[] = {
 };
 
 class EntryWindowAccessibility : public ProgramFixture,
-                                 public testing::WithParamInterface<WindowCase> { };
+                                 public testing::WithParamInterface<EntryWindowCase> { };
 
 TEST_P(EntryWindowAccessibility, EveryInputControlIsNamed)
 {
@@ -97,7 +92,7 @@ TEST_P(EntryWindowAccessibility, EveryInputControlIsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, EntryWindowAccessibility, testing::ValuesIn(kWindows), CaseName());
+    Windows, EntryWindowAccessibility, testing::ValuesIn(kNamedWindows), CaseName());
 
 } // namespace
 } // namespace cashvane::test

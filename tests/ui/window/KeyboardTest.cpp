@@ -1,5 +1,6 @@
 #include "tests/ui/ProgramFixture.h"
 #include "tests/ui/dialogs/DialogTestSupport.h"
+#include "tests/ui/window/EntryWindowCase.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/KeyboardFocusFrame.h"
@@ -89,13 +90,13 @@ protected:
     }
 };
 
-struct PageCase {
+struct TabPageCase {
     const char* name;
     int page;
     int start; // the control the round starts from
 };
 
-const PageCase kPages[] = {
+const TabPageCase kPages[] = {
     { "AtAGlance", page::kAtAGlance, control::kExpenseTotalsList },
     { "Income", page::kIncome, control::kIncomeList },
     { "Expenses", page::kExpenses, control::kExpenseList },
@@ -105,7 +106,7 @@ const PageCase kPages[] = {
     { "Forecast", page::kForecast, control::kForecastTable },
 };
 
-class TabThroughPage : public Keyboard, public testing::WithParamInterface<PageCase> { };
+class TabThroughPage : public Keyboard, public testing::WithParamInterface<TabPageCase> { };
 
 TEST_P(TabThroughPage, ReachesEveryButtonAndLeavesEveryList)
 {
@@ -153,20 +154,15 @@ TEST_F(Keyboard, TheReportKeepsTabForItsTextAndCtrlTabLeavesIt)
     EXPECT_EQ(program_->window().financePage(), page::kQuickReport);
 }
 
-struct WindowCase {
-    const char* name;
-    int menu;
-    EntryWindow window;
-};
-
-const WindowCase kWindows[] = {
+const EntryWindowCase kTabbedWindows[] = {
     { "Income", menu::kAddIncome, EntryWindow::Incomes },
     { "Expense", menu::kAddExpense, EntryWindow::Expenses },
     { "Account", menu::kAddAccount, EntryWindow::Accounts },
     { "Deposit", menu::kDeposit, EntryWindow::Transactions },
 };
 
-class TabThroughEntryWindow : public Keyboard, public testing::WithParamInterface<WindowCase> { };
+class TabThroughEntryWindow : public Keyboard,
+                              public testing::WithParamInterface<EntryWindowCase> { };
 
 TEST_P(TabThroughEntryWindow, ReachesEveryControlAndEachHasItsOwnAccessKey)
 {
@@ -180,7 +176,8 @@ TEST_F(Keyboard, TheWhatIfWindowIsReachedWholeAndEachButtonHasItsOwnAccessKey)
     expectReachedWhole(program_->commands().whatIfWindow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TabThroughEntryWindow, testing::ValuesIn(kWindows), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabThroughEntryWindow, testing::ValuesIn(kTabbedWindows), CaseName());
 
 // The frame shows where the keyboard put the focus, and only then.
 TEST_F(Keyboard, TheFocusFrameFollowsTheKeyboardAndNotTheMouse)
