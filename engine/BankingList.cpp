@@ -1,5 +1,6 @@
 #include "BankingList.h"
 
+#include "model/Choices.h"
 #include "model/Money.h"
 
 #include <algorithm>
@@ -12,6 +13,12 @@ QString accountDisplayName(const BankAccount& account)
     const bool onlyBlanks
         = std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
     return onlyBlanks ? account.bankName : name;
+}
+
+QString accountShownName(const BankAccount& account, int k)
+{
+    const QString shown = accountDisplayName(account);
+    return shown.trimmed().isEmpty() ? numberedAccountName(k) : shown;
 }
 
 float accountDebits(const Profile& profile, int k)

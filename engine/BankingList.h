@@ -19,6 +19,12 @@ namespace cashvane {
 // are never joined and a number is never made up.
 QString accountDisplayName(const BankAccount& account);
 
+// The name account k goes by where it stands alone, as in the forecast and
+// its exports: its display name, or "Account #k" where that is empty, as the
+// account choice lists would call it. Never empty, so a table's column or a
+// chart's line is never left without a name.
+QString accountShownName(const BankAccount& account, int k);
+
 // One occurrence of every expense charged to account k (not paid in cash),
 // summed in record order, whatever the expenses' frequencies and dates.
 float accountDebits(const Profile& profile, int k);

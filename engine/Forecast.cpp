@@ -1,5 +1,6 @@
 #include "Forecast.h"
 
+#include "engine/BankingList.h"
 #include "engine/CashflowProjection.h"
 #include "engine/PaymentCycle.h"
 #include "model/Choices.h"
@@ -120,7 +121,7 @@ Forecast forecastCashflow(const Profile& profile, CalendarTime now)
     for (int k = 1; k <= bankCount; ++k) {
         const BankAccount& account = profile.accounts.record(k);
         forecast.accounts.push_back(
-            { k, account.accountName, account.overdraftLimit, {}, std::nullopt, 0.0f });
+            { k, accountShownName(account, k), account.overdraftLimit, {}, std::nullopt, 0.0f });
     }
     float total = totalOfBalances(profile);
     float cash = 0.0f;

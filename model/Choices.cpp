@@ -111,6 +111,11 @@ QString accountLabel(const BankAccount& account, int k)
         return account.accountName;
     if (hasBank)
         return account.bankName;
+    return numberedAccountName(k);
+}
+
+QString numberedAccountName(int k)
+{
     return QStringLiteral("Account #%1").arg(k);
 }
 

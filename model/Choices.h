@@ -43,4 +43,7 @@ QString entryName(const RecurringEntry& entry);
 // The text that stands for account number k in the account choice lists.
 QString accountLabel(const BankAccount& account, int k);
 
+// "Account #k": what the lists call account k when it has no name to show.
+QString numberedAccountName(int k);
+
 } // namespace cashvane

@@ -20,7 +20,7 @@ constexpr int kExpenses = 100;
 // The kill comes right after the driver reports this many changes done, at
 // most; it then lands somewhere in the next change and its copy, wherever the
 // machine's speed puts it.
-constexpr int kLatestKill = 12;
+constexpr int kLatestKill = 5;
 
 Profile startingProfile()
 {

@@ -61,6 +61,40 @@ TEST_P(ForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
 
 INSTANTIATE_TEST_SUITE_P(Entries, ForecastLines, testing::ValuesIn(kLines), test::CaseName());
 
+// An account goes by the name the Banking page shows, and by its number where
+// that shows nothing; it is the second of two, so the number is not the index.
+struct AccountNameCase {
+    const char* name;
+    const char* accountName;
+    const char* bankName;
+    const char* shown;
+};
+
+const AccountNameCase kAccountNames[] = {
+    { "OwnName", "Savings", "Big Bank", "Savings" },
+    { "BlankNameShowsTheBank", "   ", "Big Bank", "Big Bank" },
+    { "EmptyNameShowsTheBank", "", "Big Bank", "Big Bank" },
+    { "NoNameAtAll", "", "", "Account #2" },
+    { "BlanksEverywhere", "  ", "  ", "Account #2" },
+};
+
+class ForecastAccountNames : public testing::TestWithParam<AccountNameCase> { };
+
+TEST_P(ForecastAccountNames, AreTheNamesTheWindowShows)
+{
+    const Profile profile = test::profileWith({}, {},
+        { account("Main", "", 100.0f),
+            account(QString::fromUtf8(GetParam().accountName),
+                QString::fromUtf8(GetParam().bankName), 50.0f) });
+    const Forecast f = forecastCashflow(profile, kNow);
+    ASSERT_EQ(f.accounts.size(), 2u);
+    EXPECT_EQ(f.accounts[0].name, "Main");
+    EXPECT_EQ(f.accounts[1].name, QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, ForecastAccountNames, testing::ValuesIn(kAccountNames), test::CaseName());
+
 TEST(Forecast, ARemovedAccountsEntriesFallToTheCash)
 {
     Profile profile = test::profileWith({ weekly(20.0f, 2) }, { weekly(5.0f, 1) },
