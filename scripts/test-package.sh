@@ -13,8 +13,10 @@
 # package: its files and fields, lintian, hardening-check, and the unpacked
 # program and cashvane-cli.
 #
-# The first build takes what it can from the compiler cache; the second
-# compiles every file again (and refreshes the cache), so that the two
+# The two builds run side by side, so that one compiles while the other
+# strips, compresses or checks on a single core. The first takes what it can
+# from the compiler cache, which only ever holds earlier runs' files; the
+# second neither reads nor fills it and compiles every file, so that the two
 # packages are still compared as two real builds.
 #
 #   scripts/test-package.sh [--suite-ran] [BUILD-FOLDER]    (default: build)
@@ -73,10 +75,16 @@ build_package() {
     echo "test-package: built in $folder (${options:-with the suite}) in $((SECONDS - started)) s"
 }
 
-build_package "$work/first" "$first_options"
+build_package "$work/first" "$first_options" &
+first_build=$!
 # Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
 (umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8 \
-    CCACHE_RECACHE=true)
+    CCACHE_DISABLE=true) &
+second_build=$!
+built=true
+wait "$first_build" || built=false
+wait "$second_build" || built=false
+$built || fail "a build failed; why is said above"
 
 # Says which files of two packages differ, in their control part or their
 # contents, before the test fails.
