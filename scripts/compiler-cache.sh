@@ -19,5 +19,9 @@ if command -v ccache >/dev/null; then
     # The build folder's own path may then differ in the debug information
     # of a test build; the package's builds map it away themselves.
     CCACHE_NOHASHDIR=true
-    export CCACHE_DIR CCACHE_BASEDIR CCACHE_SLOPPINESS CCACHE_NOHASHDIR
+    # A file not in the cache is not run through the preprocessor first (a
+    # tenth more time on a fresh clone); its dependencies come from the
+    # compiler's own -MD list, which every build here writes.
+    CCACHE_DEPEND=true
+    export CCACHE_DIR CCACHE_BASEDIR CCACHE_SLOPPINESS CCACHE_NOHASHDIR CCACHE_DEPEND
 fi

@@ -14,10 +14,11 @@
 # program and cashvane-cli.
 #
 # The two builds run side by side, so that one compiles while the other
-# strips, compresses or checks on a single core. The first takes what it can
-# from the compiler cache, which only ever holds earlier runs' files; the
-# second neither reads nor fills it and compiles every file, so that the two
-# packages are still compared as two real builds.
+# strips, compresses or checks on a single core. Both compile through ccache,
+# which hands the compiler paths relative to the build folder: the first takes
+# what it can from the shared cache, which only ever holds earlier runs'
+# files; the second has an empty cache of its own and compiles every file, so
+# that the two packages are still compared as two real builds.
 #
 #   scripts/test-package.sh [--suite-ran] [BUILD-FOLDER]    (default: build)
 #
@@ -79,7 +80,7 @@ build_package "$work/first" "$first_options" &
 first_build=$!
 # Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
 (umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8 \
-    CCACHE_DISABLE=true) &
+    CCACHE_DIR="$work/second/cache") &
 second_build=$!
 built=true
 wait "$first_build" || built=false

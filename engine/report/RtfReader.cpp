@@ -191,7 +191,10 @@ public:
                 break;
             default:
                 ignorableNext_ = false;
-                character(windows1252Char(static_cast<unsigned char>(c)));
+                if (skipCount_ == 0 && state_.destination == Destination::Text)
+                    plainText();
+                else
+                    character(windows1252Char(static_cast<unsigned char>(c)));
             }
         }
         if (!documentClosed_)
@@ -485,7 +488,33 @@ private:
         }
     }
 
-    void appendText(QChar c)
+    // The byte just read and the ordinary bytes after it, up to the next
+    // brace, backslash or line end, as document text. Taking them one by one
+    // as characters would come to the same; a document that is mostly text
+    // is read a run at a time instead of a style check a byte.
+    void plainText()
+    {
+        const qsizetype start = position_ - 1;
+        while (position_ < in_.size() && !endsPlainText(in_[position_]))
+            ++position_;
+        QString& text = currentRun().text;
+        text.reserve(text.size() + (position_ - start));
+        for (qsizetype k = start; k < position_; ++k)
+            text += withoutBreak(windows1252Char(static_cast<unsigned char>(in_[k])));
+    }
+
+    static bool endsPlainText(char c)
+    {
+        return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n';
+    }
+
+    // A break written as \uN is text to RTF; here it would split the paragraph.
+    static QChar withoutBreak(QChar c) { return endsParagraph(c) ? QChar(u' ') : c; }
+
+    void appendText(QChar c) { currentRun().text += withoutBreak(c); }
+
+    // The run that text in the current style goes on, started where needed.
+    TextRun& currentRun()
     {
         Paragraph& paragraph = text_.back();
         if (styleDirty_) {
@@ -494,8 +523,7 @@ private:
         }
         if (paragraph.runs.empty() || paragraph.runs.back().style != currentStyle_)
             paragraph.runs.push_back({ {}, currentStyle_ });
-        // A break written as \uN is text to RTF; here it would split the paragraph.
-        paragraph.runs.back().text += endsParagraph(c) ? QChar(u' ') : c;
+        return paragraph.runs.back();
     }
 
     void endParagraph()
