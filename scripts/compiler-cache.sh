@@ -1,6 +1,7 @@
 # Sourced by the build scripts. Every build of the test command goes through
-# one ccache, whatever folder the checkout is in: a second run, or a fresh
-# clone on the same machine, compiles only what changed.
+# one ccache, so that a second run in the same checkout compiles only what
+# changed. A clone in another folder gains little: CMake's unity batches name
+# their files by absolute path, so their text differs from clone to clone.
 #
 # Sets CASHVANE_LAUNCHER to the cmake arguments that use the cache, empty
 # where ccache is not installed.
@@ -10,7 +11,7 @@ if command -v ccache >/dev/null; then
     # Named once, so that builds whose HOME is elsewhere (debhelper gives
     # dpkg-buildpackage's steps one of their own) use the same cache.
     CCACHE_DIR=${CCACHE_DIR:-$(ccache --get-config cache_dir)}
-    # Paths inside the checkout are hashed relative to it, so clones share.
+    # Paths on the compiler's command line are hashed relative to the checkout.
     CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
     # What ccache needs to cache files compiled with a precompiled header
     # (see "PRECOMPILED HEADERS" in ccache(1)); a fresh clone's headers are
