@@ -14,9 +14,8 @@
 if(NOT DEFINED CMAKE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
 endif()
-# Small batches: a change to one file recompiles its batch, and the edit-test
-# loop should stay short.
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Files compiled together in a unity build")
+# CMake's own batches of 8 files: a change to one file recompiles its batch,
+# which keeps the edit-test loop short, and 8 built faster than 6 here.
 
 # The headers of each layer, chosen from the counts above. A target takes only
 # the layers whose libraries it links, so no header is offered to a target

@@ -14,11 +14,8 @@
 # program and cashvane-cli.
 #
 # The two builds run side by side, so that one compiles while the other
-# strips, compresses or checks on a single core. Both compile through ccache,
-# which hands the compiler paths relative to the build folder: the first takes
-# what it can from the shared cache, which only ever holds earlier runs'
-# files; the second has an empty cache of its own and compiles every file, so
-# that the two packages are still compared as two real builds.
+# strips, compresses or checks on a single core. Neither uses a compiler
+# cache: each compiles every file, as Debian's own build does.
 #
 #   scripts/test-package.sh [--suite-ran] [BUILD-FOLDER]    (default: build)
 #
@@ -48,14 +45,6 @@ tree=${tree:-HEAD}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# debhelper's cmake step starts from CMAKE_CXX_COMPILER_LAUNCHER in the
-# environment; paths below $work are hashed relative to the build folder, so
-# both folders, and the next run's, share one cache.
-source scripts/compiler-cache.sh
-if [ ${#CASHVANE_LAUNCHER[@]} -gt 0 ]; then
-    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$work
-fi
-
 # build_package FOLDER DEB_BUILD_OPTIONS [ENVIRONMENT...]
 build_package() {
     local folder=$1 options=$2
@@ -79,8 +68,7 @@ build_package() {
 build_package "$work/first" "$first_options" &
 first_build=$!
 # Deeper, but without a blank: dpkg-buildflags cannot map a path holding one.
-(umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8 \
-    CCACHE_DIR="$work/second/cache") &
+(umask 0002 && build_package "$work/second/folder" nocheck TZ=Pacific/Chatham LC_ALL=C.UTF-8) &
 second_build=$!
 built=true
 wait "$first_build" || built=false
