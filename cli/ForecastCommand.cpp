@@ -23,7 +23,7 @@ std::optional<Profile> forecastProfile(const SessionInput& input, const QString&
         fail(QStringLiteral("%1: %2").arg(command, read.problem));
         return std::nullopt;
     }
-    ScenarioOutcome outcome = applyScenario(input.profile, *read.scenario);
+    ScenarioOutcome outcome = previewScenario(input.profile, *read.scenario);
     if (!outcome.profile)
         fail(QStringLiteral("%1: \"%2\": %3").arg(command, *path, outcome.refusal));
     return std::move(outcome.profile);

@@ -4,6 +4,7 @@
 #include "model/RecordFields.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <variant>
 
@@ -11,7 +12,7 @@ namespace cashvane {
 
 namespace {
 
-RecordList<RecurringEntry>& entriesOf(Profile& profile, ListKind list)
+const RecordList<RecurringEntry>& entriesOf(const Profile& profile, ListKind list)
 {
     return list == ListKind::Incomes ? profile.incomes : profile.expenses;
 }
@@ -68,6 +69,27 @@ QString additionProblem(const Profile& profile, const Scenario& scenario)
     return {};
 }
 
+// Empty when the what-if fits the profile; otherwise why not.
+QString scenarioProblem(const Profile& profile, const Scenario& scenario)
+{
+    std::vector<EntryPlace> places = scenario.leaveOut;
+    for (const EntryChange& change : scenario.changes)
+        places.push_back(change.place);
+    for (const EntryPlace& place : places) {
+        if (QString problem = placeProblem(profile, place); !problem.isEmpty())
+            return problem;
+    }
+    for (const EntryChange& change : scenario.changes) {
+        if (QString problem = fieldProblem(change); !problem.isEmpty())
+            return problem;
+    }
+    for (const ScenarioAddition& addition : scenario.additions) {
+        if (!isEntryList(addition.list))
+            return QStringLiteral("A what-if adds only income sources and expenses.");
+    }
+    return additionProblem(profile, scenario);
+}
+
 } // namespace
 
 std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
@@ -96,36 +118,35 @@ RecurringEntry changedEntry(const RecurringEntry& entry, const EntryChange& chan
     return changed;
 }
 
-ScenarioOutcome applyScenario(const Profile& profile, const Scenario& scenario)
+ScenarioChanges scenarioChanges(const Profile& profile, const Scenario& scenario)
 {
-    std::vector<EntryPlace> places = scenario.leaveOut;
-    for (const EntryChange& change : scenario.changes)
-        places.push_back(change.place);
-    for (const EntryPlace& place : places) {
-        if (QString problem = placeProblem(profile, place); !problem.isEmpty())
-            return { std::nullopt, problem };
-    }
-    for (const EntryChange& change : scenario.changes) {
-        if (QString problem = fieldProblem(change); !problem.isEmpty())
-            return { std::nullopt, problem };
-    }
-    for (const ScenarioAddition& addition : scenario.additions) {
-        if (!isEntryList(addition.list))
-            return { std::nullopt,
-                QStringLiteral("A what-if adds only income sources and expenses.") };
-    }
-    if (QString problem = additionProblem(profile, scenario); !problem.isEmpty())
+    if (QString problem = scenarioProblem(profile, scenario); !problem.isEmpty())
         return { std::nullopt, problem };
-
-    Profile changed = profile;
+    ChangeList changes;
+    // Changes to one entry build on each other, each edit carrying the
+    // entry as the changes before it left it.
+    std::map<std::pair<ListKind, int>, RecurringEntry> edited;
     for (const EntryChange& change : scenario.changes) {
-        RecurringEntry& entry = entriesOf(changed, change.place.list).record(change.place.index);
-        entry = changedEntry(entry, change);
+        const auto key = std::make_pair(change.place.list, change.place.index);
+        const auto [was, first] = edited.try_emplace(
+            key, entriesOf(profile, change.place.list).record(change.place.index));
+        was->second = changedEntry(was->second, change);
+        changes.push_back(EntryEdit { change.place.list, change.place.index, was->second });
     }
     for (const EntryPlace& place : removalOrder(scenario.leaveOut))
-        entriesOf(changed, place.list).remove(place.index);
+        changes.push_back(RecordRemoval { place.list, place.index });
     for (const ScenarioAddition& addition : scenario.additions)
-        entriesOf(changed, addition.list).append(addition.entry);
+        changes.push_back(EntryAddition { addition.list, addition.entry });
+    return { std::move(changes), {} };
+}
+
+ScenarioOutcome previewScenario(const Profile& profile, const Scenario& scenario)
+{
+    ScenarioChanges made = scenarioChanges(profile, scenario);
+    if (!made.changes)
+        return { std::nullopt, made.refusal };
+    Profile changed = profile;
+    applyChanges(changed, *made.changes, kPreviewTime);
     return { std::move(changed), {} };
 }
 

@@ -25,7 +25,7 @@ QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
 ScenarioAnswerOutcome answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
 {
-    const ScenarioOutcome applied = applyScenario(profile, scenario);
+    const ScenarioOutcome applied = previewScenario(profile, scenario);
     if (!applied.profile)
         return { std::nullopt, applied.refusal };
     ScenarioAnswer answer;

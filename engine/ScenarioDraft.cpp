@@ -50,7 +50,7 @@ ScenarioDraft::ScenarioDraft(Profile profile)
 
 ScenarioDraft::Loaded ScenarioDraft::fromScenario(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = applyScenario(profile, scenario);
+    const ScenarioOutcome outcome = previewScenario(profile, scenario);
     if (!outcome.profile)
         return { std::nullopt, outcome.refusal };
     ScenarioDraft draft(profile);

@@ -75,7 +75,7 @@ bool countsAddUp(const Profile& before, const Profile& after, const Scenario& sc
 
 void checkApplied(const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = applyScenario(fixedProfile(), scenario);
+    const ScenarioOutcome outcome = previewScenario(fixedProfile(), scenario);
     if (!outcome.profile) {
         if (!isOneLineReason(outcome.refusal))
             std::abort();

@@ -1,6 +1,6 @@
 #include "Program.h"
-#include "ui/commands/LastSession.h"
-#include "ui/commands/SampleCopy.h"
+#include "session/LastSession.h"
+#include "session/SampleCopy.h"
 
 #include "ui/dispatch/Dispatch.h"
 #include "ui/pictures/Pictures.h"
@@ -42,7 +42,7 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
     std::chrono::milliseconds pagePause)
     : folders_(std::move(folders))
     , prompts_(prompts)
-    , view_(profile_,
+    , view_(document_,
           { pictureOrBlank(bannerPicture(), { 560, 50 }),
               [] {
                   return pictureOrBlank(initialChartPicture(), { 300, 220 });
@@ -50,7 +50,7 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
           { startTime, std::move(clock), std::move(random),
               reportTemplatePath(folders_.programDir) },
           *this, pagePause)
-    , commands_(profile_, prompts_, view_, folders_, std::move(desktop))
+    , commands_(document_, prompts_, view_, folders_, std::move(desktop))
 {
 }
 
@@ -59,9 +59,7 @@ void Program::startUp(const QString& file)
     view_.window().showCentred();
     if (!commands_.offerRecovery() && (file.isEmpty() || !commands_.openFile(file)))
         reopenLastSession();
-    commands_.lockSession();
-    view_.refresh();
-    commands_.settle();
+    commands_.showStartingProfile();
 }
 
 // A recorded session that cannot be opened, or that the user leaves to the
@@ -92,7 +90,9 @@ void Program::openSample()
     }
     prompts_.message(Tone::Error, QStringLiteral("Error"), copy.error, Buttons::Ok);
     commands_.openFile(shipped);
-    profile_.sessionPath.clear();
+    Profile unbound = document_.profile();
+    unbound.sessionPath.clear();
+    document_.keepFileState(unbound);
 }
 
 void Program::openFile(const QString& path)
@@ -109,13 +109,11 @@ void Program::recalculate()
 void Program::menuCommand(int id)
 {
     runMenuCommand(commands_, id);
-    commands_.settle();
 }
 
 void Program::controlEvent(int id)
 {
     runControlEvent(commands_, id);
-    commands_.settle();
 }
 
 void Program::endWithoutQuestions()

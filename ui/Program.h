@@ -1,7 +1,8 @@
 #pragma once
 
+#include "session/ProfileDocument.h"
+#include "session/ProgramFolders.h"
 #include "ui/commands/Desktop.h"
-#include "ui/commands/ProgramFolders.h"
 #include "ui/commands/WindowCommands.h"
 #include "ui/prompts/Prompts.h"
 #include "ui/window/WindowEvents.h"
@@ -50,7 +51,8 @@ public:
     // as it was.
     void openFile(const QString& path);
 
-    Profile& profile() { return profile_; }
+    const Profile& profile() const { return document_.profile(); }
+    ProfileDocument& document() { return document_; }
     MainWindow& window() { return view_.window(); }
     WindowCommands& commands() { return commands_; }
 
@@ -68,7 +70,7 @@ private:
 
     ProgramFolders folders_;
     Prompts& prompts_;
-    Profile profile_;
+    ProfileDocument document_;
     WindowView view_;
     WindowCommands commands_;
     bool ending_ = false;

@@ -24,7 +24,7 @@
 namespace {
 
 // The benchmark asks nothing and applies nothing.
-class Unasked final : public cashvane::Prompts, public cashvane::ScenarioApplier {
+class Unasked final : public cashvane::Prompts, public cashvane::ChangeApplier {
 public:
     cashvane::Answer message(
         cashvane::Tone, const QString&, const QString&, cashvane::Buttons) override
@@ -34,7 +34,7 @@ public:
     QString inputText(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void applyScenario(const cashvane::Scenario&) override { }
+    void applyChanges(const cashvane::ChangeList&) override { }
 };
 
 void editShown(benchmark::State& state)

@@ -2,7 +2,7 @@
 
 #include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
-#include "ui/commands/RecoveryCopy.h"
+#include "session/RecoveryCopy.h"
 #include "ui/window/MainWindow.h"
 
 #include "engine/report/QuickReport.h"

@@ -8,9 +8,9 @@
 //       docs/expense-window.png docs/screenshot-dark.png docs/forecast.png
 //       docs/what-if.png
 #include "engine/ProgramFace.h"
+#include "session/LastSession.h"
 #include "tests/support/DarkPalette.h"
 #include "ui/Program.h"
-#include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/ProgramStyle.h"

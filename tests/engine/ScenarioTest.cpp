@@ -101,23 +101,28 @@ Profile withEntries(Profile profile, const std::vector<RecurringEntry>& incomes,
     return profile;
 }
 
-// The profile the scenario makes, or an empty one and a failure if it was refused.
+// The records the scenario makes, in the profile it was given, or an empty
+// profile and a failure if it was refused. The preview's own history lines
+// are the business of PreviewWritesTheEditingCommandsLines.
 Profile applied(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = applyScenario(profile, scenario);
+    const ScenarioOutcome outcome = previewScenario(profile, scenario);
     if (!outcome.profile) {
         ADD_FAILURE() << "refused: " << outcome.refusal.toStdString();
         return {};
     }
     EXPECT_TRUE(outcome.refusal.isEmpty()) << outcome.refusal.toStdString();
-    return *outcome.profile;
+    Profile records = *outcome.profile;
+    records.history = profile.history;
+    records.profileSaved = profile.profileSaved;
+    return records;
 }
 
 // The refusal of a scenario the profile cannot take, checked to be one line
 // and to leave no profile.
 std::string refusal(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = applyScenario(profile, scenario);
+    const ScenarioOutcome outcome = previewScenario(profile, scenario);
     EXPECT_FALSE(outcome.profile.has_value());
     EXPECT_FALSE(outcome.refusal.isEmpty());
     EXPECT_FALSE(outcome.refusal.contains(u'\n'));
@@ -274,6 +279,34 @@ TEST(Scenario, ChangesToOneEntryApplyInTurn)
     RecurringEntry expected = withAmount(stall(), 95.0f);
     expected.startDay = 9;
     EXPECT_EQ(applied(household(), scenario).incomes.record(2), expected);
+}
+
+// A what-if becomes the editing commands that make it, in the order they
+// run: the edits, the removals highest number first, then the additions. The
+// preview runs exactly those on a copy, each writing its history line.
+TEST(Scenario, BecomesTheEditingCommandsThatMakeIt)
+{
+    const RecurringEntry bonus = entry(F::OneOff, 1000.0f, { 1, 12, 2010 }, std::nullopt, "Bonus");
+    const Scenario scenario { { expense(1), expense(3) }, { amountOf(income(2), 90.0f) },
+        { { ListKind::Incomes, bonus } } };
+    const ChangeList expected { EntryEdit { ListKind::Incomes, 2, withAmount(stall(), 90.0f) },
+        RecordRemoval { ListKind::Expenses, 3 }, RecordRemoval { ListKind::Expenses, 1 },
+        EntryAddition { ListKind::Incomes, bonus } };
+    const ScenarioChanges made = scenarioChanges(household(), scenario);
+    ASSERT_TRUE(made.changes.has_value()) << made.refusal.toStdString();
+    EXPECT_EQ(*made.changes, expected);
+
+    Profile byHand = household();
+    EXPECT_EQ(applyChanges(byHand, expected, kPreviewTime), 4);
+    const ScenarioOutcome preview = previewScenario(household(), scenario);
+    ASSERT_TRUE(preview.profile.has_value());
+    EXPECT_EQ(*preview.profile, byHand);
+    const HistoryLog& lines = preview.profile->history;
+    EXPECT_EQ(lines.entry(4).actionText, "Edit Income: Other..");
+    EXPECT_EQ(lines.entry(3).actionText, "Delete Expense: Gym");
+    EXPECT_EQ(lines.entry(2).actionText, "Delete Expense: Rent/Mortgage");
+    EXPECT_EQ(lines.entry(1).actionText, "Add Income: Bonus");
+    EXPECT_FALSE(preview.profile->profileSaved);
 }
 
 TEST(Scenario, AdditionsComeAfterTheEntriesInTheirOrder)

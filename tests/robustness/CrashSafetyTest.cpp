@@ -1,9 +1,9 @@
 #include "engine/report/ReportExport.h"
 #include "model/SessionFile.h"
 #include "model/SessionWriter.h"
+#include "session/LastSession.h"
 #include "tests/support/SessionBytes.h"
 #include "tests/support/TestFiles.h"
-#include "ui/commands/LastSession.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "ProgramFixture.h"
-#include "ui/commands/LastSession.h"
+#include "session/LastSession.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 
@@ -85,8 +85,21 @@ QString ProgramFixture::sampleCopy()
 void ProgramFixture::loadSample()
 {
     program_->openFile(sampleCopy());
-    program_->recalculate();
     ASSERT_EQ(program_->profile().profileName, "Sam Reyes");
+}
+
+void ProgramFixture::reshapeProfile(const std::function<void(Profile&)>& change)
+{
+    Profile reshaped = program_->profile();
+    change(reshaped);
+    program_->document().replace(std::move(reshaped));
+}
+
+void ProgramFixture::changeFileState(const std::function<void(Profile&)>& change)
+{
+    Profile changed = program_->profile();
+    change(changed);
+    program_->document().keepFileState(changed);
 }
 
 } // namespace cashvane::test

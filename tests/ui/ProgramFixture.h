@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,13 @@ protected:
 
     // Loads a copy of the sample profile directly and shows it.
     void loadSample();
+
+    // Sets the profile up as a test needs it: as if opened that way, which
+    // shows it afresh and leaves no step to undo.
+    void reshapeProfile(const std::function<void(Profile&)>& change);
+    // Changes only the profile's file side (its file, name and saved flag),
+    // as a file command would.
+    void changeFileState(const std::function<void(Profile&)>& change);
 
     QTemporaryDir home_;
     ProgramFolders folders_;

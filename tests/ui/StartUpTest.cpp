@@ -1,5 +1,5 @@
+#include "session/LastSession.h"
 #include "tests/ui/ProgramFixture.h"
-#include "ui/commands/LastSession.h"
 #include "ui/controls/ControlIds.h"
 
 #include "tests/support/TestFiles.h"
@@ -70,7 +70,8 @@ TEST_F(SampleStartUp, TheCopyIsReopenedAndTakesTheChanges)
     Expense gym;
     gym.title = "Gym";
     gym.amount = 30.0f;
-    addExpense(program_->profile(), gym, testStartTime());
+    program_->document().edit(QStringLiteral("Add Expense"),
+        [&](Profile& profile) { return addExpense(profile, gym, testStartTime()); });
     const int expenses = program_->profile().expenseCount();
     EXPECT_TRUE(program_->closeRequested());
     EXPECT_TRUE(prompts_.shown.size() == 1u) << "the close button saves without a question";

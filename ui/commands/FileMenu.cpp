@@ -1,8 +1,8 @@
 #include "ui/commands/FileMenu.h"
 
-#include "LastSession.h"
-#include "SessionFileName.h"
 #include "model/SessionFile.h"
+#include "session/LastSession.h"
+#include "session/SessionFileName.h"
 
 namespace cashvane {
 

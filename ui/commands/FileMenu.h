@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionLock.h"
+#include "session/SessionLock.h"
 
 #include "model/Profile.h"
 #include "ui/prompts/Prompts.h"

@@ -48,207 +48,139 @@ QString asMenuText(QString name)
     return name.replace(u'&', QStringLiteral("&&"));
 }
 
-// A history line names what it acted on after its first ": ".
-QString subjectOf(const QString& line)
-{
-    const qsizetype colon = line.indexOf(QStringLiteral(": "));
-    return colon < 0 ? QString() : line.mid(colon + 2);
-}
-
 } // namespace
 
 RecordEditing::RecordEditing(
-    Prompts& prompts, Profile& profile, WindowView& view, SubmissionHandler& handler)
+    Prompts& prompts, ProfileDocument& document, WindowView& view, SubmissionHandler& handler)
     : prompts_(prompts)
-    , profile_(profile)
+    , document_(document)
     , view_(view)
     , dialogs_(handler, prompts)
 {
 }
 
-template <typename Command>
-EditResult RecordEditing::change(const QString& commandName, Command command)
-{
-    const Profile before = profile_;
-    const EditResult result = command();
-    if (result == EditResult::Done) {
-        const QString line = profile_.history.entry(1).actionText;
-        steps_.push(
-            stepTo(before, profile_, commandName + QStringLiteral(": ") + subjectOf(line), line));
-    }
-    return result;
-}
-
 void RecordEditing::add(ListKind list)
 {
-    if (recordCount(profile_, list) >= RecordList<RecurringEntry>::kCapacity) {
+    if (recordCount(profile(), list) >= RecordList<RecurringEntry>::kCapacity) {
         refuseFullList(list);
         return;
     }
     if (list == ListKind::Accounts)
-        dialogs_.openBankAccount(DialogMode::Add, kNoRecord, profile_);
+        dialogs_.openBankAccount(DialogMode::Add, kNoRecord, profile());
     else
-        dialogs_.openEntry(list, DialogMode::Add, kNoRecord, profile_, dateOf(view_.now()));
+        dialogs_.openEntry(list, DialogMode::Add, kNoRecord, profile(), dateOf(view_.now()));
 }
 
 void RecordEditing::edit(ListKind list, int k)
 {
-    if (k < 1 || k > recordCount(profile_, list))
+    if (k < 1 || k > recordCount(profile(), list))
         return;
     if (list == ListKind::Accounts)
-        dialogs_.openBankAccount(DialogMode::Edit, k, profile_);
+        dialogs_.openBankAccount(DialogMode::Edit, k, profile());
     else
-        dialogs_.openEntry(list, DialogMode::Edit, k, profile_, dateOf(view_.now()));
+        dialogs_.openEntry(list, DialogMode::Edit, k, profile(), dateOf(view_.now()));
 }
 
 void RecordEditing::remove(ListKind list, int k)
 {
-    const EditResult result = change(commandName(QStringLiteral("Remove"), list),
-        [&] { return removeRecord(profile_, list, k, view_.now()); });
+    const CalendarTime now = view_.now();
+    const EditResult result = document_.edit(commandName(QStringLiteral("Remove"), list),
+        [&](Profile& profile) { return removeRecord(profile, list, k, now); });
     if (result != EditResult::Done)
         return;
     dialogs_.recordRemoved(list, k);
     if (list == ListKind::Accounts)
-        dialogs_.accountsChanged(profile_, k);
-    view_.refresh();
+        dialogs_.accountsChanged(profile(), k);
 }
 
 void RecordEditing::registerTransaction(TransactionKind kind, int k)
 {
-    dialogs_.openTransaction(kind, k, profile_);
+    dialogs_.openTransaction(kind, k, profile());
 }
 
 bool RecordEditing::submit(const EntrySubmission& s)
 {
     const bool add = s.mode == DialogMode::Add;
+    const CalendarTime now = view_.now();
     const EditResult result
-        = change(commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), s.kind), [&] {
-              return add ? addEntry(profile_, s.kind, s.entry, view_.now())
-                         : editEntry(profile_, s.kind, s.record, s.entry, view_.now());
-          });
+        = document_.edit(commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), s.kind),
+            [&](Profile& profile) {
+                return add ? addEntry(profile, s.kind, s.entry, now)
+                           : editEntry(profile, s.kind, s.record, s.entry, now);
+            });
     if (result == EditResult::ListFull) {
         refuseFullList(s.kind);
         return false;
     }
-    if (result == EditResult::Done)
-        view_.refresh();
     return true;
 }
 
 bool RecordEditing::submit(const AccountSubmission& s)
 {
     const bool add = s.mode == DialogMode::Add;
-    const EditResult result = change(
-        commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), ListKind::Accounts), [&] {
-            return add ? addBankAccount(profile_, s.account, view_.now())
-                       : editBankAccount(profile_, s.record, s.account, view_.now());
+    const CalendarTime now = view_.now();
+    const EditResult result = document_.edit(
+        commandName(add ? QStringLiteral("Add") : QStringLiteral("Edit"), ListKind::Accounts),
+        [&](Profile& profile) {
+            return add ? addBankAccount(profile, s.account, now)
+                       : editBankAccount(profile, s.record, s.account, now);
         });
     if (result == EditResult::ListFull) {
         refuseFullList(ListKind::Accounts);
         return false;
     }
-    if (result == EditResult::Done) {
-        dialogs_.accountsChanged(profile_, kNoRecord);
-        view_.refresh();
-    }
+    if (result == EditResult::Done)
+        dialogs_.accountsChanged(profile(), kNoRecord);
     return true;
 }
 
 bool RecordEditing::submit(const TransactionSubmission& s)
 {
-    change(transactionName(s.kind), [&] {
-        cashvane::registerTransaction(profile_, s.kind, s.account, s.amount, view_.now());
+    const CalendarTime now = view_.now();
+    document_.edit(transactionName(s.kind), [&](Profile& profile) {
+        cashvane::registerTransaction(profile, s.kind, s.account, s.amount, now);
         return EditResult::Done;
     });
-    view_.refresh();
     return true;
 }
 
-void RecordEditing::applyScenario(const Scenario& scenario)
+void RecordEditing::applyWhatIf(const ChangeList& changes)
 {
-    const ScenarioOutcome outcome = cashvane::applyScenario(profile_, scenario);
-    if (!outcome.profile) {
-        prompts_.message(Tone::Error, QStringLiteral("What If"), outcome.refusal, Buttons::Ok);
-        return;
-    }
-    const Profile before = profile_;
-    const int commands = runScenario(scenario);
-    if (commands == 0)
-        return;
-    const QString name = commands == 1 ? QStringLiteral("What If: 1 change")
-                                       : QStringLiteral("What If: %1 changes").arg(commands);
-    steps_.push(stepTo(before, profile_, name, name));
-    dialogs_.recordsReplaced(profile_);
-    view_.refresh();
-}
-
-// The editing commands of a what-if that fits the profile, in their order;
-// how many changed it.
-int RecordEditing::runScenario(const Scenario& scenario)
-{
-    const CalendarTime now = view_.now();
-    int done = 0;
-    const auto count = [&done](EditResult result) {
-        if (result == EditResult::Done)
-            ++done;
-    };
-    for (const EntryChange& change : scenario.changes) {
-        const RecurringEntry& entry = change.place.list == ListKind::Incomes
-            ? profile_.incomes.record(change.place.index)
-            : profile_.expenses.record(change.place.index);
-        count(editEntry(
-            profile_, change.place.list, change.place.index, changedEntry(entry, change), now));
-    }
-    for (const EntryPlace& place : removalOrder(scenario.leaveOut)) {
-        count(removeRecord(profile_, place.list, place.index, now));
-        dialogs_.recordRemoved(place.list, place.index);
-    }
-    for (const ScenarioAddition& addition : scenario.additions)
-        count(addEntry(profile_, addition.list, addition.entry, now));
-    return done;
+    if (document_.apply(changes, QStringLiteral("What If"), view_.now()) > 0)
+        dialogs_.recordsReplaced(profile());
 }
 
 void RecordEditing::undo()
 {
     if (!canUndo())
         return;
-    const UndoStep step = steps_.undone();
-    stepTaken(step.before, QStringLiteral("Undo: ") + step.line);
+    document_.undo(view_.now());
+    dialogs_.recordsReplaced(profile());
 }
 
 void RecordEditing::redo()
 {
     if (!canRedo())
         return;
-    const UndoStep step = steps_.redone();
-    stepTaken(step.after, QStringLiteral("Redo: ") + step.line);
-}
-
-void RecordEditing::stepTaken(const RecordsState& records, const QString& line)
-{
-    records.applyTo(profile_);
-    profile_.history.logAction(line, view_.now());
-    profile_.profileSaved = false;
-    dialogs_.recordsReplaced(profile_);
-    view_.refresh();
+    document_.redo(view_.now());
+    dialogs_.recordsReplaced(profile());
 }
 
 QString RecordEditing::undoText() const
 {
-    const UndoStep* step = steps_.toUndo();
+    const UndoStep* step = document_.steps().toUndo();
     return step ? QStringLiteral("&Undo ") + asMenuText(step->name) : QStringLiteral("&Undo");
 }
 
 QString RecordEditing::redoText() const
 {
-    const UndoStep* step = steps_.toRedo();
+    const UndoStep* step = document_.steps().toRedo();
     return step ? QStringLiteral("Re&do ") + asMenuText(step->name) : QStringLiteral("Re&do");
 }
 
 void RecordEditing::profileReplaced()
 {
     dialogs_.closeAll();
-    steps_.clear();
 }
 
 void RecordEditing::refuseFullList(ListKind list)

@@ -1,7 +1,7 @@
 #include "WindowCommands.h"
 
 #include "QuickReportExport.h"
-#include "RecoveryFolder.h"
+#include "session/RecoveryFolder.h"
 
 #include "model/SessionFile.h"
 
@@ -43,6 +43,14 @@ QString recoveryQuestion(const QString& profileName, const RecoveryDetails& deta
         .arg(profileName, file, changeTimeText(details.changed));
 }
 
+QString unwritableCopyMessage(const QString& folder, const QString& reason)
+{
+    return QStringLiteral("Your changes cannot be kept safe in the recovery folder \"%1\": %2\n"
+                          "Until they are saved, a crash or a power cut would lose them. The "
+                          "copy will be tried again at the next change.")
+        .arg(folder, reason);
+}
+
 QString unreadableCopyMessage(const QString& copy, const QString& reason, const QString& aside)
 {
     const QString where = aside.isEmpty()
@@ -54,69 +62,100 @@ QString unreadableCopyMessage(const QString& copy, const QString& reason, const 
 
 } // namespace
 
-WindowCommands::WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
+WindowCommands::WindowCommands(ProfileDocument& document, Prompts& prompts, WindowView& view,
     const ProgramFolders& folders, Desktop desktop)
-    : profile_(profile)
+    : document_(document)
     , prompts_(prompts)
     , view_(view)
     , folders_(folders)
     , desktop_(std::move(desktop))
-    , editing_(prompts, profile, view, *this)
-    , recovery_(folders.dataDir + QStringLiteral("recovery/"))
+    , editing_(prompts, document, view, *this)
+    , recovery_(folders.dataDir + QStringLiteral("recovery/"), recoveryFailureReport())
 {
+    following_ = QObject::connect(&document_, &ProfileDocument::changed,
+        [this](DocumentChange change) { followChange(change); });
+}
+
+WindowCommands::~WindowCommands()
+{
+    QObject::disconnect(following_);
+}
+
+// The copy is written on a thread of its own: what it could not write is
+// said on the window's, once the command under way has returned.
+RecoveryCopy::FailureReport WindowCommands::recoveryFailureReport()
+{
+    return [&prompts = prompts_, &window = view_.window(),
+               folder = folders_.dataDir + QStringLiteral("recovery/")](const QString& reason) {
+        QMetaObject::invokeMethod(
+            &window,
+            [&prompts, text = unwritableCopyMessage(folder, reason)] {
+                prompts.message(Tone::Error, QStringLiteral("Error"), text, Buttons::Ok);
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void WindowCommands::newProfile()
 {
-    finish(cashvane::newProfile(prompts_, profile_));
+    runFileCommand([this](Profile& profile) { return cashvane::newProfile(prompts_, profile); });
 }
 
 void WindowCommands::openSession()
 {
-    finish(cashvane::openSession(prompts_, profile_, folders_.homeDir, lock_));
+    runFileCommand([this](Profile& profile) {
+        return cashvane::openSession(prompts_, profile, folders_.homeDir, lock_);
+    });
 }
 
 bool WindowCommands::openFile(const QString& path)
 {
-    if (openChosenSession(prompts_, profile_, path, lock_) != NextStep::ProfileReplaced)
+    Profile opened = document_.profile();
+    if (openChosenSession(prompts_, opened, path, lock_) != NextStep::ProfileReplaced)
         return false;
-    editing_.profileReplaced();
+    document_.replace(std::move(opened));
     return true;
 }
 
 void WindowCommands::lockSession()
 {
-    lock_.hold(profile_.sessionPath);
+    lock_.hold(document_.profile().sessionPath);
 }
 
 void WindowCommands::saveSession()
 {
-    finish(saveCurrentSession(prompts_, profile_, folders_.homeDir));
+    runFileCommand([this](Profile& profile) {
+        return saveCurrentSession(prompts_, profile, folders_.homeDir);
+    });
 }
 
 void WindowCommands::saveSessionAs()
 {
-    finish(cashvane::saveSessionAs(prompts_, profile_, folders_.homeDir));
+    runFileCommand([this](Profile& profile) {
+        return cashvane::saveSessionAs(prompts_, profile, folders_.homeDir);
+    });
 }
 
 void WindowCommands::exit()
 {
-    finish(exitProgram(prompts_, profile_, folders_.homeDir));
+    runFileCommand(
+        [this](Profile& profile) { return exitProgram(prompts_, profile, folders_.homeDir); });
 }
 
 bool WindowCommands::closeWindow()
 {
-    if (closeMainWindow(prompts_, profile_, folders_.homeDir) != NextStep::Quit)
-        return false;
-    quit();
-    return true;
+    return runFileCommand([this](Profile& profile) {
+        return closeMainWindow(prompts_, profile, folders_.homeDir);
+    }) == NextStep::Quit;
 }
 
 void WindowCommands::leaveWithoutQuestions()
 {
     leaving_ = true;
-    cashvane::leaveWithoutQuestions(profile_, folders_.homeDir);
-    recovery_.keepUpWith(profile_, view_.now());
+    Profile leaving = document_.profile();
+    cashvane::leaveWithoutQuestions(leaving, folders_.homeDir);
+    document_.keepFileState(leaving);
+    recovery_.keepUpWith(document_.profile(), view_.now());
     recovery_.flush();
     shutDown();
 }
@@ -142,7 +181,7 @@ void WindowCommands::recalculate()
 
 void WindowCommands::exportReport()
 {
-    exportQuickReport(prompts_, view_.report(), profile_.profileName, folders_.homeDir);
+    exportQuickReport(prompts_, view_.report(), document_.profile().profileName, folders_.homeDir);
 }
 
 void WindowCommands::undo()
@@ -191,12 +230,9 @@ void WindowCommands::refreshReport()
     view_.showPagesInTurn();
 }
 
-// Whether the profile counts as saved does not change.
 void WindowCommands::clearHistory()
 {
-    profile_.history.clearHistory();
-    editing_.forgetSteps();
-    view_.refresh();
+    document_.clearHistory();
 }
 
 void WindowCommands::openGuide()
@@ -239,24 +275,26 @@ void WindowCommands::openPage(const QUrl& page)
         Buttons::Ok);
 }
 
+// The file commands read and write the profile as a whole; the document
+// takes what they made of it, a profile in its place or only its file side.
+template <typename FileCommand> NextStep WindowCommands::runFileCommand(FileCommand command)
+{
+    Profile working = document_.profile();
+    const NextStep step = command(working);
+    if (step == NextStep::ProfileReplaced)
+        document_.replace(std::move(working));
+    else
+        document_.keepFileState(working);
+    finish(step);
+    return step;
+}
+
 // Does what a file command left for the window to do.
 void WindowCommands::finish(NextStep step)
 {
     lockSession();
-    switch (step) {
-    case NextStep::Stay:
-        break;
-    case NextStep::ShowProfileName:
-        view_.setProfileName(profile_.profileName);
-        break;
-    case NextStep::ProfileReplaced:
-        editing_.profileReplaced();
-        view_.refresh();
-        break;
-    case NextStep::Quit:
+    if (step == NextStep::Quit)
         quit();
-        break;
-    }
 }
 
 bool WindowCommands::offerRecovery()
@@ -285,8 +323,7 @@ bool WindowCommands::offerRecovery()
         adoptCopy(copy, recovery_.copyPath(), recovery_.detailsPath());
         recovered.sessionPath = details.sessionFile;
         recovered.profileSaved = false;
-        profile_ = std::move(recovered);
-        editing_.profileReplaced();
+        document_.replace(std::move(recovered));
         return true;
     }
     return false;
@@ -300,9 +337,14 @@ void WindowCommands::openWhatIf()
         open->activateWindow();
         return;
     }
-    ScenarioApplier& applier = *this;
-    whatIf_
-        = std::make_unique<WhatIfWindow>(profile_, view_.now(), prompts_, applier, &view_.window());
+    ChangeApplier& applier = *this;
+    whatIf_ = std::make_unique<WhatIfWindow>(
+        document_.profile(), view_.now(), prompts_, applier, &view_.window());
+    // Follows the document after the pages have shown the change.
+    QObject::connect(&document_, &ProfileDocument::changed, whatIf_.get(), [this] {
+        if (WhatIfWindow* open = whatIfWindow(); open && !leaving_)
+            open->profileChanged(document_.profile());
+    });
     whatIf_->show();
 }
 
@@ -311,42 +353,44 @@ WhatIfWindow* WindowCommands::whatIfWindow() const
     return whatIf_ && whatIf_->isVisible() ? whatIf_.get() : nullptr;
 }
 
-void WindowCommands::applyScenario(const Scenario& scenario)
+void WindowCommands::applyChanges(const ChangeList& changes)
 {
-    editing_.applyScenario(scenario);
-    settle();
+    editing_.applyWhatIf(changes);
 }
 
-void WindowCommands::settle()
+void WindowCommands::showStartingProfile()
+{
+    lockSession();
+    if (view_.passes() == 0)
+        view_.refresh();
+}
+
+// The pages follow the document themselves; what else a change touches
+// follows it here, the recovery copy before the menu items.
+void WindowCommands::followChange(DocumentChange change)
 {
     if (leaving_)
         return;
-    if (WhatIfWindow* whatIf = whatIfWindow())
-        whatIf->profileChanged(profile_);
-    recovery_.keepUpWith(profile_, view_.now());
+    if (change == DocumentChange::Replaced)
+        editing_.profileReplaced();
+    recovery_.keepUpWith(document_.profile(), view_.now());
     view_.showUndoItems(
         { editing_.undoText(), editing_.canUndo(), editing_.redoText(), editing_.canRedo() });
 }
 
 bool WindowCommands::submitEntry(const EntrySubmission& submission)
 {
-    const bool done = editing_.submit(submission);
-    settle();
-    return done;
+    return editing_.submit(submission);
 }
 
 bool WindowCommands::submitAccount(const AccountSubmission& submission)
 {
-    const bool done = editing_.submit(submission);
-    settle();
-    return done;
+    return editing_.submit(submission);
 }
 
 bool WindowCommands::submitTransaction(const TransactionSubmission& submission)
 {
-    const bool done = editing_.submit(submission);
-    settle();
-    return done;
+    return editing_.submit(submission);
 }
 
 } // namespace cashvane

@@ -2,12 +2,12 @@
 
 #include "Desktop.h"
 #include "FileMenu.h"
-#include "ProgramFolders.h"
 #include "RecordEditing.h"
-#include "RecoveryCopy.h"
-#include "SessionLock.h"
+#include "session/ProgramFolders.h"
+#include "session/RecoveryCopy.h"
+#include "session/SessionLock.h"
 
-#include "model/Profile.h"
+#include "session/ProfileDocument.h"
 #include "ui/prompts/Prompts.h"
 #include "ui/whatif/WhatIfWindow.h"
 #include "ui/window/WindowView.h"
@@ -16,16 +16,17 @@
 
 // Every command of the main window's menus and buttons, each under its own
 // name; the dispatch tables only map ids onto them. A command asks through
-// the prompts, changes the profile through the file operations or the record
-// editing, and has the window view show the result. After every command,
-// settle() brings the recovery copy and the Undo and Redo items up to date.
-// Nothing here draws a figure or touches a widget.
+// the prompts and changes the profile through the document, with the file
+// operations or the record editing. What the document announces, the pages,
+// the recovery copy, the Undo and Redo items and an open What If window
+// follow; nothing here draws a figure or touches a widget.
 namespace cashvane {
 
-class WindowCommands final : private SubmissionHandler, private ScenarioApplier {
+class WindowCommands final : private SubmissionHandler, private ChangeApplier {
 public:
-    WindowCommands(Profile& profile, Prompts& prompts, WindowView& view,
+    WindowCommands(ProfileDocument& document, Prompts& prompts, WindowView& view,
         const ProgramFolders& folders, Desktop desktop);
+    ~WindowCommands();
     WindowCommands(const WindowCommands&) = delete;
     WindowCommands& operator=(const WindowCommands&) = delete;
 
@@ -84,9 +85,10 @@ public:
     // close properly left behind, and opens the first one the user takes;
     // whether one was opened.
     bool offerRecovery();
-    // Keeps the recovery copy and the Undo and Redo items in step with the
-    // profile; runs after every command.
-    void settle();
+    // The profile as the program starts with it, whether or not anything
+    // was opened: the figures, the Undo and Redo items and the recovery copy
+    // follow it.
+    void showStartingProfile();
     // Holds the lock of the session file the profile is bound to now.
     void lockSession();
 
@@ -100,13 +102,18 @@ private:
     bool submitEntry(const EntrySubmission& submission) override;
     bool submitAccount(const AccountSubmission& submission) override;
     bool submitTransaction(const TransactionSubmission& submission) override;
-    void applyScenario(const Scenario& scenario) override;
+    void applyChanges(const ChangeList& changes) override;
+    RecoveryCopy::FailureReport recoveryFailureReport();
+    void followChange(DocumentChange change);
+    // Runs a file command on a copy of the profile and hands the document
+    // what it made of it.
+    template <typename FileCommand> NextStep runFileCommand(FileCommand command);
     void finish(NextStep step);
     void quit();
     void openProgramFile(const QString& relativePath);
     void openPage(const QUrl& page);
 
-    Profile& profile_;
+    ProfileDocument& document_;
     Prompts& prompts_;
     WindowView& view_;
     const ProgramFolders& folders_;
@@ -115,6 +122,7 @@ private:
     SessionLock lock_;
     RecoveryCopy recovery_;
     std::unique_ptr<WhatIfWindow> whatIf_;
+    QMetaObject::Connection following_;
     bool leaving_ = false;
 };
 

@@ -45,7 +45,7 @@ QString listText(ListKind list, bool added)
 } // namespace
 
 WhatIfWindow::WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts,
-    ScenarioApplier& applier, QWidget* parent)
+    ChangeApplier& applier, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , prompts_(prompts)
     , applier_(applier)
@@ -321,11 +321,16 @@ void WhatIfWindow::apply()
     const Scenario scenario = draft_.scenario();
     if (scenario.isEmpty())
         return;
+    const ScenarioChanges made = scenarioChanges(draft_.profile(), scenario);
+    if (!made.changes) {
+        prompts_.message(Tone::Error, kTitle, made.refusal, Buttons::Ok);
+        return;
+    }
     // The window closes first: applying changes the profile, which would
     // otherwise tell this window its what-if is out of date.
     dialogs_.closeAll();
     hide();
-    applier_.applyScenario(scenario);
+    applier_.applyChanges(*made.changes);
 }
 
 bool WhatIfWindow::discardAllowed()

@@ -2,6 +2,7 @@
 
 #include "engine/Forecast.h"
 #include "engine/ScenarioDraft.h"
+#include "model/ChangeList.h"
 #include "model/Profile.h"
 #include "ui/dialogs/OpenDialogs.h"
 #include "ui/dialogs/Submission.h"
@@ -23,24 +24,25 @@ class QWidget;
 // against the forecast, beside the main window, without touching the
 // profile. Every edit shows at once what the changes do to the total's
 // lowest point and to each account's first week over its limit. Apply hands
-// the what-if to the commands, which make it as one Undo step; Close (and
+// the what-if's change list to the commands, which make it as one Undo step;
+// Close (and
 // Escape) throws it away, asking first when it holds changes.
 namespace cashvane {
 
 // Who makes a what-if's changes to the profile.
-class ScenarioApplier {
+class ChangeApplier {
 public:
-    virtual void applyScenario(const Scenario& scenario) = 0;
+    virtual void applyChanges(const ChangeList& changes) = 0;
 
 protected:
-    ~ScenarioApplier() = default;
+    ~ChangeApplier() = default;
 };
 
 class WhatIfWindow final : public QDialog, private SubmissionHandler {
 public:
     // `now` dates the forecasts and the entry windows Add opens.
-    WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts,
-        ScenarioApplier& applier, QWidget* parent);
+    WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts, ChangeApplier& applier,
+        QWidget* parent);
     ~WhatIfWindow() override;
 
     const ScenarioDraft& draft() const { return draft_; }
@@ -82,7 +84,7 @@ private:
     bool submitTransaction(const TransactionSubmission&) override { return true; }
 
     Prompts& prompts_;
-    ScenarioApplier& applier_;
+    ChangeApplier& applier_;
     CalendarTime now_;
     ScenarioDraft draft_;
     Forecast today_;

@@ -26,20 +26,36 @@ int pageOf(ListKind list)
 
 } // namespace
 
-WindowView::WindowView(const Profile& profile, Pictures pictures, Pass pass, WindowEvents& events,
-    std::chrono::milliseconds pagePause)
-    : profile_(profile)
+WindowView::WindowView(const ProfileDocument& document, Pictures pictures, Pass pass,
+    WindowEvents& events, std::chrono::milliseconds pagePause)
+    : document_(document)
     , pass_(std::move(pass))
     , pagePause_(pagePause)
     , window_(pictures.banner, pictures.chartCanvas, dateLabelText(pass_.startTime),
           pass_.reportTemplatePath, events)
 {
+    following_ = QObject::connect(
+        &document_, &ProfileDocument::changed, [this](DocumentChange change) { follow(change); });
+}
+
+WindowView::~WindowView()
+{
+    QObject::disconnect(following_);
+}
+
+void WindowView::follow(DocumentChange change)
+{
+    if (change == DocumentChange::FileState)
+        window_.setProfileName(document_.profile().profileName);
+    else
+        refresh();
 }
 
 void WindowView::refresh()
 {
     ++passes_;
-    window_.showFigures(recalculate(profile_, pass_.clock(), pass_.startTime, *pass_.random));
+    window_.showFigures(
+        recalculate(document_.profile(), pass_.clock(), pass_.startTime, *pass_.random));
 }
 
 void WindowView::showPage(int financePage)
@@ -71,11 +87,6 @@ void WindowView::showPagesInTurn()
 int WindowView::selectedRecord(ListKind list) const
 {
     return window_.selectedRecord(list);
-}
-
-void WindowView::setProfileName(const QString& name)
-{
-    window_.setProfileName(name);
 }
 
 void WindowView::showUndoItems(const UndoItems& items)

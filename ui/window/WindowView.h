@@ -5,7 +5,7 @@
 #include "engine/RandomSource.h"
 #include "model/Calendar.h"
 #include "model/ListKind.h"
-#include "model/Profile.h"
+#include "session/ProfileDocument.h"
 
 #include <chrono>
 #include <functional>
@@ -14,11 +14,12 @@
 class QTextDocument;
 
 // The main window as the commands use it, in their words: which page to
-// show, which record is chosen in a list, the profile's name, and "show the
-// figures afresh". It owns the window and what each recalculation takes
-// besides the profile (the clock, the random source of the chart's colours,
-// the time the program started), so a command that changed the profile only
-// asks for refresh(). No command touches a widget.
+// show, which record is chosen in a list, and "show the figures afresh". It
+// owns the window and what each recalculation takes besides the profile (the
+// clock, the random source of the chart's colours, the time the program
+// started), and follows the document: every change to the records is shown
+// once, a change to the file side in the profile's name alone. No command
+// touches a widget.
 namespace cashvane {
 
 class WindowView {
@@ -38,8 +39,11 @@ public:
     };
 
     // `pagePause` is how long Refresh Report keeps each page on screen.
-    WindowView(const Profile& profile, Pictures pictures, Pass pass, WindowEvents& events,
+    WindowView(const ProfileDocument& document, Pictures pictures, Pass pass, WindowEvents& events,
         std::chrono::milliseconds pagePause);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
 
     MainWindow& window() { return window_; }
 
@@ -60,12 +64,14 @@ public:
 
     // The record the list's topmost selected row shows, kNoRecord for none.
     int selectedRecord(ListKind list) const;
-    void setProfileName(const QString& name);
     void showUndoItems(const UndoItems& items);
     const QTextDocument& report();
 
 private:
-    const Profile& profile_;
+    void follow(DocumentChange change);
+
+    const ProfileDocument& document_;
+    QMetaObject::Connection following_;
     Pass pass_;
     std::chrono::milliseconds pagePause_;
     int passes_ = 0;

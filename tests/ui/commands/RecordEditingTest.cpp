@@ -16,21 +16,40 @@ const CalendarTime kNow = calendarTime(2010, 3, 31, 9, 0, 0);
 // which counts the times it showed the figures.
 class RecordEditingTest : public testing::Test {
 protected:
-    RecordEditingTest()
+    RecordEditingTest() { handBack_.editing = &editing_; }
+
+    static Profile startingProfile()
     {
-        handBack_.editing = &editing_;
+        Profile profile;
         for (const char* title : { "Wages / Salary", "Pension", "Benefits" }) {
             IncomeSource income;
             income.title = title;
-            profile_.incomes.append(income);
+            profile.incomes.append(income);
         }
         Expense rent;
         rent.title = "Rent/Mortgage";
         rent.bankIndex = 3;
-        profile_.expenses.append(rent);
-        profile_.expenses.append(rent);
+        profile.expenses.append(rent);
+        profile.expenses.append(rent);
         for (const char* name : { "Main", "Savings", "Holiday" })
-            profile_.accounts.append(test::namedAccount(name, ""));
+            profile.accounts.append(test::namedAccount(name, ""));
+        return profile;
+    }
+
+    const Profile& profile() const { return document_.profile(); }
+
+    // Adds records to the list until it holds all it can, as one change.
+    void fill(ListKind list)
+    {
+        document_.edit(QStringLiteral("Fill"), [list](Profile& profile) {
+            while (recordCount(profile, list) < RecordList<BankAccount>::kCapacity) {
+                if (list == ListKind::Accounts)
+                    addBankAccount(profile, {}, kNow);
+                else
+                    addEntry(profile, list, {}, kNow);
+            }
+            return EditResult::Done;
+        });
     }
 
     QDialog* window(EntryWindow which) const { return editing_.dialogs().window(which); }
@@ -66,16 +85,16 @@ protected:
         }
     };
 
-    Profile profile_;
+    ProfileDocument document_ { startingProfile() };
     test::ScriptedPrompts prompts_;
     NoWindowEvents events_;
-    WindowView view_ { profile_,
+    WindowView view_ { document_,
         { QImage(560, 50, QImage::Format_RGB32),
             [] { return QImage(300, 220, QImage::Format_RGB32); } },
         { kNow, [] { return kNow; }, std::make_unique<SeededRandom>(1), QString() }, events_,
         std::chrono::milliseconds(0) };
     HandBack handBack_;
-    RecordEditing editing_ { prompts_, profile_, view_, handBack_ };
+    RecordEditing editing_ { prompts_, document_, view_, handBack_ };
 };
 
 TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
@@ -90,11 +109,11 @@ TEST_F(RecordEditingTest, SubmitAfterAddThenEditEditsTheSelectedRecord)
 
     submit(EntryWindow::Incomes);
 
-    EXPECT_EQ(profile_.incomeCount(), 3);
-    EXPECT_EQ(profile_.incomes.record(2).title, "Dividends");
-    EXPECT_EQ(profile_.incomes.record(2).amount, 45.1f);
-    EXPECT_EQ(profile_.history.entry(1).actionText, "Edit Income: Dividends");
-    EXPECT_FALSE(profile_.profileSaved);
+    EXPECT_EQ(profile().incomeCount(), 3);
+    EXPECT_EQ(profile().incomes.record(2).title, "Dividends");
+    EXPECT_EQ(profile().incomes.record(2).amount, 45.1f);
+    EXPECT_EQ(profile().history.entry(1).actionText, "Edit Income: Dividends");
+    EXPECT_FALSE(profile().profileSaved);
     EXPECT_EQ(passes(), 1);
     EXPECT_EQ(window(EntryWindow::Incomes), nullptr) << "Submit closes the dialog";
 }
@@ -104,8 +123,8 @@ TEST_F(RecordEditingTest, AddAppendsWithTheDialogsDefaults)
     editing_.add(ListKind::Expenses);
     submit(EntryWindow::Expenses);
 
-    ASSERT_EQ(profile_.expenseCount(), 3);
-    const Expense& added = profile_.expenses.record(3);
+    ASSERT_EQ(profile().expenseCount(), 3);
+    const Expense& added = profile().expenses.record(3);
     EXPECT_EQ(added.title, "Rent/Mortgage");
     EXPECT_EQ(added.frequency, FrequencyCode::Monthly);
     EXPECT_EQ(added.startDay, 31);
@@ -114,28 +133,28 @@ TEST_F(RecordEditingTest, AddAppendsWithTheDialogsDefaults)
     EXPECT_EQ(added.bankIndex, 1);
     EXPECT_EQ(added.amount, 0.0f);
     EXPECT_EQ(
-        profile_.history.entry(1), (HistoryEntry { "31/03/2010", "Add Expense: Rent/Mortgage" }));
+        profile().history.entry(1), (HistoryEntry { "31/03/2010", "Add Expense: Rent/Mortgage" }));
 }
 
 TEST_F(RecordEditingTest, EditAndRemoveWithoutASelectedRowDoNothing)
 {
-    const Profile before = profile_;
+    const Profile before = profile();
     editing_.edit(ListKind::Accounts, 0);
     editing_.remove(ListKind::Incomes, 0);
     editing_.remove(ListKind::Expenses, 3);
     EXPECT_EQ(window(EntryWindow::Accounts), nullptr);
-    EXPECT_EQ(profile_, before);
+    EXPECT_EQ(profile(), before);
     EXPECT_EQ(passes(), 0);
 }
 
 TEST_F(RecordEditingTest, CancelClosesAndChangesNothing)
 {
-    const Profile before = profile_;
+    const Profile before = profile();
     editing_.edit(ListKind::Accounts, 1);
     test::setText(*window(EntryWindow::Accounts), control::account::kName, "Renamed");
     cancel(EntryWindow::Accounts);
     EXPECT_EQ(window(EntryWindow::Accounts), nullptr);
-    EXPECT_EQ(profile_, before);
+    EXPECT_EQ(profile(), before);
 }
 
 TEST_F(RecordEditingTest, ARemovalClosesAnEditOfTheRecordsItMoved)
@@ -145,7 +164,7 @@ TEST_F(RecordEditingTest, ARemovalClosesAnEditOfTheRecordsItMoved)
     editing_.remove(ListKind::Incomes, 2);
     EXPECT_EQ(window(EntryWindow::Incomes), nullptr) << "income 3 is now income 2";
     EXPECT_NE(window(EntryWindow::Expenses), nullptr) << "the expenses did not move";
-    EXPECT_EQ(profile_.history.entry(1).actionText, "Delete Income: Pension");
+    EXPECT_EQ(profile().history.entry(1).actionText, "Delete Income: Pension");
     EXPECT_EQ(passes(), 1);
 
     editing_.edit(ListKind::Incomes, 1);
@@ -165,9 +184,9 @@ TEST_F(RecordEditingTest, AccountListsOfOpenDialogsFollowARemovedAccount)
     EXPECT_EQ(
         test::shownText(*window(EntryWindow::Transactions), control::transaction::kAccount), "--");
     submit(EntryWindow::Expenses);
-    EXPECT_EQ(profile_.expenses.record(1).bankIndex, 2) << "still Holiday";
+    EXPECT_EQ(profile().expenses.record(1).bankIndex, 2) << "still Holiday";
     submit(EntryWindow::Transactions);
-    EXPECT_EQ(profile_.history.entry(1).actionText, "Deposit: 0.00->");
+    EXPECT_EQ(profile().history.entry(1).actionText, "Deposit: 0.00->");
 }
 
 TEST_F(RecordEditingTest, AnAddedOrRenamedAccountReachesOpenDialogs)
@@ -188,7 +207,7 @@ TEST_F(RecordEditingTest, AnAddedOrRenamedAccountReachesOpenDialogs)
     test::selectPosition(income, test::incomeControl(control::entry::kAccount), 3);
     EXPECT_EQ(test::shownText(income, test::incomeControl(control::entry::kAccount)), "Account #4");
     submit(EntryWindow::Incomes);
-    EXPECT_EQ(profile_.incomes.record(4).bankIndex, 4);
+    EXPECT_EQ(profile().incomes.record(4).bankIndex, 4);
 }
 
 TEST_F(RecordEditingTest, ADepositThroughTheDialogIsHeldInSinglePrecision)
@@ -196,8 +215,8 @@ TEST_F(RecordEditingTest, ADepositThroughTheDialogIsHeldInSinglePrecision)
     editing_.registerTransaction(TransactionKind::Deposit, 2);
     test::setText(*window(EntryWindow::Transactions), control::transaction::kAmount, "2.675");
     submit(EntryWindow::Transactions);
-    EXPECT_EQ(profile_.accounts.record(2).balance, 102.675f);
-    EXPECT_EQ(profile_.history.entry(1).actionText, "Deposit: 2.67->Savings");
+    EXPECT_EQ(profile().accounts.record(2).balance, 102.675f);
+    EXPECT_EQ(profile().history.entry(1).actionText, "Deposit: 2.67->Savings");
 
     editing_.registerTransaction(TransactionKind::Withdrawal, 0);
     EXPECT_EQ(
@@ -205,15 +224,14 @@ TEST_F(RecordEditingTest, ADepositThroughTheDialogIsHeldInSinglePrecision)
         -1);
     test::setText(*window(EntryWindow::Transactions), control::transaction::kAmount, "");
     submit(EntryWindow::Transactions);
-    EXPECT_EQ(profile_.history.entry(1).actionText, "Withdraw: 0.00->");
+    EXPECT_EQ(profile().history.entry(1).actionText, "Withdraw: 0.00->");
     EXPECT_EQ(passes(), 2);
 }
 
 TEST_F(RecordEditingTest, AFullListRefusesAnAddWithAMessage)
 {
-    while (!profile_.incomes.isFull())
-        profile_.incomes.append({});
-    const Profile before = profile_;
+    fill(ListKind::Incomes);
+    const Profile before = profile();
     prompts_.answer(Answer::Ok);
 
     editing_.add(ListKind::Incomes);
@@ -223,21 +241,20 @@ TEST_F(RecordEditingTest, AFullListRefusesAnAddWithAMessage)
     EXPECT_EQ(prompts_.shown[0].title, "List Full");
     EXPECT_EQ(prompts_.shown[0].text,
         "This profile already holds 100 income sources.\nRemove one before adding another.");
-    EXPECT_EQ(profile_, before);
+    EXPECT_EQ(profile(), before);
 }
 
 TEST_F(RecordEditingTest, AListThatFilledWhileTheDialogWasOpenKeepsItOpen)
 {
     editing_.add(ListKind::Accounts);
     test::setText(*window(EntryWindow::Accounts), control::account::kName, "Typed meanwhile");
-    while (!profile_.accounts.isFull())
-        profile_.accounts.append({});
-    const Profile before = profile_;
+    fill(ListKind::Accounts);
+    const Profile before = profile();
     prompts_.answer(Answer::Ok);
 
     submit(EntryWindow::Accounts);
 
-    EXPECT_EQ(profile_, before);
+    EXPECT_EQ(profile(), before);
     EXPECT_EQ(prompts_.shown.size(), 1u);
     ASSERT_NE(window(EntryWindow::Accounts), nullptr) << "what was typed is not lost";
     EXPECT_EQ(test::shownText(*window(EntryWindow::Accounts), control::account::kName),

@@ -1,8 +1,8 @@
+#include "session/LastSession.h"
+#include "session/ProcessIdentity.h"
+#include "session/RecoveryDetails.h"
+#include "session/SessionLock.h"
 #include "tests/ui/ProgramFixture.h"
-#include "ui/commands/LastSession.h"
-#include "ui/commands/ProcessIdentity.h"
-#include "ui/commands/RecoveryDetails.h"
-#include "ui/commands/SessionLock.h"
 #include "ui/controls/ControlIds.h"
 
 #include "tests/support/TestFiles.h"
@@ -97,10 +97,47 @@ TEST_F(Recovery, EveryChangeIsCopiedAndSavingRemovesTheCopy)
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
+// A file where the folder should be stands for any disk that will not take
+// the copy (full, read-only, gone); it stops even a program run by root.
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceAndTriedAgainAtTheNextChange)
+{
+    loadSample();
+    QDir(folders_.dataDir).removeRecursively();
+    QDir().mkpath(folders_.dataDir);
+    writeBytes(folder().chopped(1), "in the way");
+    const auto changeAndHear = [this] {
+        removeFirstExpense();
+        // The failure is said on the window's thread, once the writer is done.
+        QCoreApplication::processEvents();
+    };
+    prompts_.answer(Answer::Ok);
+
+    changeAndHear();
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_EQ(prompts_.shown[0].title, "Error");
+    EXPECT_EQ(prompts_.shown[0].text,
+        "Your changes cannot be kept safe in the recovery folder \"" + folder()
+            + "\": the folder cannot be made\nUntil they are saved, a crash or a power cut "
+              "would lose them. The copy will be tried again at the next change.");
+    changeAndHear();
+    EXPECT_EQ(prompts_.shown.size(), 1u) << "the same failure is said once";
+
+    QFile::remove(folder().chopped(1));
+    changeAndHear();
+    EXPECT_EQ(readBytes(ownCopy().copyPath()), writeSession(program_->profile()));
+    EXPECT_EQ(prompts_.shown.size(), 1u);
+
+    QDir(folder()).removeRecursively();
+    writeBytes(folder().chopped(1), "in the way again");
+    prompts_.answer(Answer::Ok);
+    changeAndHear();
+    EXPECT_EQ(prompts_.shown.size(), 2u) << "a new failure after a write that worked is said";
+}
+
 TEST_F(Recovery, AnUnboundProfilesCopyIsTheUsersAlone)
 {
     loadSample();
-    program_->profile().sessionPath.clear();
+    changeFileState([](Profile& profile) { profile.sessionPath.clear(); });
     removeFirstExpense();
     EXPECT_EQ(QFile::permissions(ownCopy().copyPath()) & kOwnerGroupOther,
         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -238,7 +275,7 @@ TEST_F(Recovery, EndingWithoutQuestionsSavesABoundProfile)
 TEST_F(Recovery, EndingWithoutQuestionsKeepsAnUnboundProfilesCopy)
 {
     loadSample();
-    program_->profile().sessionPath.clear();
+    changeFileState([](Profile& profile) { profile.sessionPath.clear(); });
     removeFirstExpense();
     program_->endWithoutQuestions();
 

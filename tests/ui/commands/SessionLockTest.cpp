@@ -1,7 +1,7 @@
 #include "tests/ui/ProgramFixture.h"
 
+#include "session/SessionLock.h"
 #include "tests/support/TestFiles.h"
-#include "ui/commands/SessionLock.h"
 #include "ui/controls/ControlIds.h"
 
 #include <QCoreApplication>

@@ -38,7 +38,7 @@ class UndoRedo : public ProgramFixture {
 protected:
     UndoRedo() { loadSample(); }
 
-    Profile& profile() { return program_->profile(); }
+    const Profile& profile() { return program_->profile(); }
     Person person() { return { *program_ }; }
     void selectFirstRow(int list) { person().selectFirstRow(list); }
     void submit(EntryWindow which, int field, const QString& text)
@@ -159,7 +159,8 @@ TEST_P(EveryEditingCommand, UndoPutsBackTheRecordsAndRedoDoesTheCommandAgain)
     EXPECT_TRUE(menuEnabled(menu::kUndo));
     EXPECT_FALSE(menuEnabled(menu::kRedo));
 
-    profile().profileSaved = true; // as if saved since: Undo is a change again
+    // As if saved since: Undo is a change again.
+    changeFileState([](Profile& profile) { profile.profileSaved = true; });
     program_->menuCommand(menu::kUndo);
     EXPECT_TRUE(sameRecords(profile(), before));
     EXPECT_EQ(newestLine(), "Undo: " + line);
@@ -173,7 +174,7 @@ TEST_P(EveryEditingCommand, UndoPutsBackTheRecordsAndRedoDoesTheCommandAgain)
         before.incomeCount())
         << "the figures are shown afresh";
 
-    profile().profileSaved = true;
+    changeFileState([](Profile& profile) { profile.profileSaved = true; });
     program_->menuCommand(menu::kRedo);
     EXPECT_TRUE(sameRecords(profile(), after));
     EXPECT_EQ(newestLine(), "Redo: " + line);

@@ -70,7 +70,7 @@ protected:
     AmountCheck()
     {
         loadSample();
-        program_->profile().accounts.record(1).balance = 0.0f;
+        reshapeProfile([](Profile& profile) { profile.accounts.record(1).balance = 0.0f; });
     }
 };
 

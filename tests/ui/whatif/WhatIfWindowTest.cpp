@@ -62,11 +62,10 @@ protected:
         const QString path = homePath("/tight.cfp");
         EXPECT_TRUE(saveSession(tight, path).ok);
         program_->openFile(path);
-        program_->recalculate();
         program_->menuCommand(menu::kWhatIf);
     }
 
-    Profile& profile() { return program_->profile(); }
+    const Profile& profile() { return program_->profile(); }
     WhatIfWindow& window()
     {
         WhatIfWindow* open = program_->commands().whatIfWindow();
@@ -145,7 +144,7 @@ TEST_F(WhatIf, ApplyMakesTheChangesAsOneUndoStep)
     const Records before = recordsOf(profile());
     makeThreeChanges();
     const Records expected
-        = recordsOf(*applyScenario(profile(), window().draft().scenario()).profile);
+        = recordsOf(*previewScenario(profile(), window().draft().scenario()).profile);
 
     press(id::kApply);
 

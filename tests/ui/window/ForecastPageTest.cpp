@@ -44,7 +44,6 @@ protected:
         Profile profile = fortnightlyProfile();
         EXPECT_TRUE(saveSession(profile, path).ok);
         program_->openFile(path);
-        program_->recalculate();
         program_->window().show();
         forecast_ = forecastCashflow(program_->profile(), testStartTime());
     }

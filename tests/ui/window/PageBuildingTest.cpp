@@ -65,8 +65,7 @@ TEST_F(PageBuildingTest, APageShowsTheLatestFiguresWhenItIsNextShown)
 
     IncomeSource extra;
     extra.title = QStringLiteral("Dividends");
-    program_->profile().incomes.append(extra);
-    program_->recalculate();
+    reshapeProfile([&](Profile& profile) { profile.incomes.append(extra); });
     EXPECT_EQ(window().financePage(), page::kAtAGlance);
 
     window().showFinancePage(page::kIncome);

@@ -60,9 +60,10 @@ TEST_F(WholeTextTips, ACutOffTreeItemShowsWholeAndOneThatFitsShowsNothing)
 TEST_F(WholeTextTips, ACutOffListCellShowsWhole)
 {
     const QString longName = "Weekend market stall with the long name of the whole stall";
-    program_->profile().incomes.record(1).useCustom = 1;
-    program_->profile().incomes.record(1).customTitle = longName;
-    program_->recalculate();
+    reshapeProfile([&](Profile& profile) {
+        profile.incomes.record(1).useCustom = 1;
+        profile.incomes.record(1).customTitle = longName;
+    });
     program_->window().showFinancePage(page::kIncome);
     auto* list = program_->window().control<QTableWidget>(control::kIncomeList);
     ASSERT_EQ(list->item(0, 0)->text(), longName);
@@ -73,12 +74,10 @@ TEST_F(WholeTextTips, ACutOffListCellShowsWhole)
 TEST_F(WholeTextTips, ALongProfileNameAndCustomNameShowWhole)
 {
     const QString longName = "Sam Reyes and the Household of the Reyes Family";
-    program_->profile().profileName = longName;
-    program_->recalculate();
+    reshapeProfile([&](Profile& profile) { profile.profileName = longName; });
     const auto* label = program_->window().control<QLabel>(control::kProfileNameLabel);
     EXPECT_EQ(label->toolTip(), longName);
-    program_->profile().profileName = "Sam";
-    program_->recalculate();
+    changeFileState([](Profile& profile) { profile.profileName = "Sam"; });
     EXPECT_EQ(label->toolTip(), QString());
 
     program_->menuCommand(menu::kAddExpense);

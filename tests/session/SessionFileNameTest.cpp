@@ -1,4 +1,4 @@
-#include "ui/commands/SessionFileName.h"
+#include "session/SessionFileName.h"
 
 #include <gtest/gtest.h>
 

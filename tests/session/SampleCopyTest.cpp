@@ -1,4 +1,4 @@
-#include "ui/commands/SampleCopy.h"
+#include "session/SampleCopy.h"
 
 #include "tests/support/TestFiles.h"
 

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,14 +25,19 @@
 // Writing goes through the safe whole-file writer on a thread of its own, so
 // a change does not wait for the disk. At most one write is under way: the
 // copy on disk is the state of the last change or of the one before it, and
-// once the writer is idle, the last.
+// once the writer is idle, the last. A copy that cannot be written is said,
+// once until a write works again, and tried again at the next change.
 namespace cashvane {
 
 class RecoveryCopy {
 public:
+    // Told on the writer's thread why the copy could not be written: when a
+    // write first fails, and again only after one has worked since.
+    using FailureReport = std::function<void(const QString& reason)>;
+
     // REQUIRES: `folder` ends in a slash; it is made, with mode 0700, when
     // first written to.
-    explicit RecoveryCopy(QString folder);
+    explicit RecoveryCopy(QString folder, FailureReport report = {});
     ~RecoveryCopy();
     RecoveryCopy(const RecoveryCopy&) = delete;
     RecoveryCopy& operator=(const RecoveryCopy&) = delete;
@@ -59,9 +66,12 @@ private:
 
     void post(Job job);
     void work();
-    void carryOut(const Job& job) const;
+    // Why the job could not be done; empty when it was.
+    QString carryOut(const Job& job) const;
+    void tell(const QString& problem);
 
     QString folder_;
+    FailureReport report_;
     ProcessStamp self_;
     QByteArray lastSession_;
     QString lastBinding_;
@@ -73,6 +83,8 @@ private:
     std::optional<Job> pending_;
     bool busy_ = false;
     bool stopping_ = false;
+    bool failing_ = false; // the writer's own: the last write failed and was said
+    std::atomic<bool> lastWriteFailed_ = false;
     std::thread writer_;
 };
 

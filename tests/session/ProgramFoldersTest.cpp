@@ -1,5 +1,5 @@
-#include "ui/commands/ProgramFolders.h"
-#include "ui/commands/LastSession.h"
+#include "session/ProgramFolders.h"
+#include "session/LastSession.h"
 
 #include <QDir>
 #include <QTemporaryDir>

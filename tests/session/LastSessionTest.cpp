@@ -1,4 +1,4 @@
-#include "ui/commands/LastSession.h"
+#include "session/LastSession.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

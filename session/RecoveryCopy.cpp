@@ -26,18 +26,22 @@ QFileDevice::Permissions permissionsFor(const QString& sessionFile)
             | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
 }
 
-bool makeFolder(const QString& folder)
+// Why the folder cannot hold the copy; empty when it can.
+QString makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        return false;
-    return QFile::setPermissions(
-        folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return QStringLiteral("the folder cannot be made");
+    if (!QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return QStringLiteral("the folder's permissions cannot be set");
+    return {};
 }
 
 } // namespace
 
-RecoveryCopy::RecoveryCopy(QString folder)
+RecoveryCopy::RecoveryCopy(QString folder, FailureReport report)
     : folder_(std::move(folder))
+    , report_(std::move(report))
     , self_(thisProcess())
     , writer_([this] { work(); })
 {
@@ -71,7 +75,7 @@ void RecoveryCopy::keepUpWith(const Profile& profile, CalendarTime now)
     }
     QByteArray session = writeSession(profile);
     if (session == lastSession_ && profile.sessionPath == lastBinding_
-        && profile.profileName == lastName_)
+        && profile.profileName == lastName_ && !lastWriteFailed_)
         return;
     lastSession_ = session;
     lastBinding_ = profile.sessionPath;
@@ -120,7 +124,7 @@ void RecoveryCopy::work()
         pending_.reset();
         busy_ = true;
         lock.unlock();
-        carryOut(job);
+        tell(carryOut(job));
         lock.lock();
         busy_ = false;
         if (!pending_)
@@ -130,20 +134,37 @@ void RecoveryCopy::work()
 
 // The copy is written before its details, so details never describe a copy
 // that is not there; a copy without details is still offered back.
-void RecoveryCopy::carryOut(const Job& job) const
+QString RecoveryCopy::carryOut(const Job& job) const
 {
     if (job.remove) {
         QFile::remove(detailsPath());
         QFile::remove(copyPath());
-        return;
+        return {};
     }
-    if (!makeFolder(folder_))
-        return;
-    if (!writeWholeFile(copyPath(), job.session).ok())
-        return;
+    if (QString problem = makeFolder(folder_); !problem.isEmpty())
+        return problem;
+    const auto copy = writeWholeFile(copyPath(), job.session);
+    if (!copy.ok())
+        return copy.reason;
     QFile::setPermissions(copyPath(), permissionsFor(job.permissionsFrom));
+    // Without its details the copy is still offered back: not worth a word.
     if (writeWholeFile(detailsPath(), job.details).ok())
         QFile::setPermissions(detailsPath(), kOwnerOnly);
+    return {};
+}
+
+// A disk that stays full fails every write: the user hears of it once, and
+// again only once a write has worked in between.
+void RecoveryCopy::tell(const QString& problem)
+{
+    lastWriteFailed_ = !problem.isEmpty();
+    if (problem.isEmpty()) {
+        failing_ = false;
+        return;
+    }
+    if (!failing_ && report_)
+        report_(problem);
+    failing_ = true;
 }
 
 } // namespace cashvane

@@ -1,0 +1,40 @@
+#include "ChangeList.h"
+
+#include "EditingCommands.h"
+
+namespace cashvane {
+
+namespace {
+
+struct Runner {
+    Profile& profile;
+    CalendarTime now;
+
+    EditResult operator()(const EntryEdit& edit) const
+    {
+        return editEntry(profile, edit.list, edit.index, edit.entry, now);
+    }
+    EditResult operator()(const RecordRemoval& removal) const
+    {
+        return removeRecord(profile, removal.list, removal.index, now);
+    }
+    EditResult operator()(const EntryAddition& addition) const
+    {
+        return addEntry(profile, addition.list, addition.entry, now);
+    }
+};
+
+} // namespace
+
+int applyChanges(Profile& profile, const ChangeList& changes, CalendarTime now)
+{
+    const Runner run { profile, now };
+    int done = 0;
+    for (const EditingChange& change : changes) {
+        if (std::visit(run, change) == EditResult::Done)
+            ++done;
+    }
+    return done;
+}
+
+} // namespace cashvane
