@@ -15,10 +15,10 @@
 #include <chrono>
 #include <memory>
 
-// The running program: the one profile, the view of the main window that
-// shows it, and the commands its menu items and buttons run. It starts up by
-// reopening the last session or offering the sample, and after every change
-// the commands have the view show the figures afresh.
+// The running program: the one profile as a document, the view of the main
+// window that follows it, and the commands its menu items and buttons run. It
+// starts up by reopening the last session or offering the sample; every
+// change after that, the document announces to those who show it.
 namespace cashvane {
 
 class Program final : private WindowEvents {

@@ -3,6 +3,7 @@
 #include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
 #include "session/RecoveryCopy.h"
+#include "ui/Program.h"
 #include "ui/window/MainWindow.h"
 
 #include "engine/report/QuickReport.h"
@@ -95,6 +96,54 @@ BENCHMARK_CAPTURE(changeShown, without_recovery_copy, Copy::Without)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(changeShown, with_recovery_copy, Copy::With)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The program asks nothing.
+class Unasked final : public cashvane::Prompts {
+public:
+    cashvane::Answer message(
+        cashvane::Tone, const QString&, const QString&, cashvane::Buttons) override
+    {
+        return cashvane::Answer::Cancel;
+    }
+    QString inputText(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// A change to a full profile made as an entry window makes it, through the
+// document, with every follower on: the pass and the pages on screen, an open
+// What If window working out its forecast afresh, the recovery copy and the
+// Undo and Redo items. Between changes the benchmark waits, untimed, for the
+// copy's write.
+void changeFollowedEverywhere(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
+    QTemporaryDir home;
+    const cashvane::ProgramFolders folders { QStringLiteral(CASHVANE_SOURCE_DIR "/"),
+        home.path() + QStringLiteral("/"), home.path() + QStringLiteral("/data/") };
+    Unasked unasked;
+    cashvane::Program program(
+        folders, unasked, cashvane::Desktop { [](const QUrl&) { return true; } }, now,
+        [now] { return now; }, std::make_unique<cashvane::SeededRandom>(1));
+    program.window().show();
+    program.document().replace(cashvane::bench::fullProfile(now));
+    program.commands().openWhatIf();
+    cashvane::Expense changed = program.profile().expenses.record(1);
+    for (auto _ : state) {
+        changed.amount += 1.0f;
+        program.document().edit(QStringLiteral("Edit Expense"), [&](cashvane::Profile& profile) {
+            return cashvane::editExpense(profile, 1, changed, now);
+        });
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        program.commands().recoveryCopy().flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(changeFollowedEverywhere)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
