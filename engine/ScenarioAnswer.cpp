@@ -25,11 +25,17 @@ QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
 ScenarioAnswerOutcome answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
 {
-    const ScenarioOutcome applied = previewScenario(profile, scenario);
-    if (!applied.profile)
-        return { std::nullopt, applied.refusal };
     ScenarioAnswer answer;
-    answer.withChanges = forecastCashflow(*applied.profile, now);
+    // Without changes the forecast is today's: the window asks for it after
+    // every change to the profile while its what-if is empty.
+    if (scenario.isEmpty()) {
+        answer.withChanges = today;
+    } else {
+        const ScenarioOutcome applied = previewScenario(profile, scenario);
+        if (!applied.profile)
+            return { std::nullopt, applied.refusal };
+        answer.withChanges = forecastCashflow(*applied.profile, now);
+    }
     answer.lowestToday = lowestText(QStringLiteral("Today"), today);
     answer.lowestWithChanges = lowestText(QStringLiteral("With the changes"), answer.withChanges);
     // A what-if leaves the accounts as they are, so both forecasts list the

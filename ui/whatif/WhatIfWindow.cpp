@@ -35,6 +35,11 @@ bool sameRecords(const Profile& a, const Profile& b)
     return a.incomes == b.incomes && a.expenses == b.expenses && a.accounts == b.accounts;
 }
 
+bool sameListSizes(const Profile& a, const Profile& b)
+{
+    return a.incomeCount() == b.incomeCount() && a.expenseCount() == b.expenseCount();
+}
+
 QString listText(ListKind list, bool added)
 {
     const QString name
@@ -277,11 +282,27 @@ void WhatIfWindow::openScenario()
 
 void WhatIfWindow::setDraft(ScenarioDraft draft)
 {
-    draft_ = std::move(draft);
+    const ScenarioDraft before = std::exchange(draft_, std::move(draft));
     today_ = forecastCashflow(draft_.profile(), now_);
     showOutdated(false);
-    fillTable();
+    if (before.isEmpty() && draft_.isEmpty() && sameListSizes(before.profile(), draft_.profile()))
+        showChangedRows(before.profile());
+    else
+        fillTable();
     showAnswer();
+}
+
+// A change in the main window while the what-if holds none changes a record
+// or two of a full table: only their rows are shown afresh, which keeps
+// following the profile within a frame.
+void WhatIfWindow::showChangedRows(const Profile& shown)
+{
+    for (int row = 0; row < entryRows(); ++row) {
+        const EntryPlace place = *placeOfRow(row);
+        const auto& list = place.list == ListKind::Incomes ? &Profile::incomes : &Profile::expenses;
+        if ((shown.*list).record(place.index) != (draft_.profile().*list).record(place.index))
+            showRowOf(row);
+    }
 }
 
 void WhatIfWindow::startAgain()

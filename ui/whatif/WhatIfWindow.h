@@ -68,6 +68,7 @@ private:
     void buildControls();
     QPushButton* button(int id, QRect geometry, const QString& caption);
     void fillTable();
+    void showChangedRows(const Profile& shown);
     int entryRows() const;
     std::optional<EntryPlace> placeOfRow(int row) const;
     std::size_t additionOfRow(int row) const;

@@ -251,6 +251,14 @@ TEST_F(WhatIf, AChangedProfileOffersToStartAgain)
 
 TEST_F(WhatIf, AnUnchangedWhatIfFollowsTheProfileWithoutAsking)
 {
+    RecurringEntry raised = profile().incomes.record(1);
+    raised.amount = 1234.5f;
+    program_->document().edit(QStringLiteral("Edit Income"),
+        [&](Profile& changed) { return editIncome(changed, 1, raised, testStartTime()); });
+    EXPECT_FALSE(window().isOutdated());
+    EXPECT_EQ(cell(0, whatif::kAmount).text(), "1234.50");
+    EXPECT_FALSE(cell(0, whatif::kAmount).font().bold()) << "the profile's own value, not a change";
+
     program_->window().control<QTableWidget>(control::kIncomeList)->selectRow(1);
     program_->menuCommand(menu::kRemoveIncome);
     EXPECT_FALSE(window().isOutdated());
