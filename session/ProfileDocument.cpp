@@ -31,7 +31,8 @@ EditResult ProfileDocument::edit(const QString& commandName, const Command& comm
     if (result != EditResult::Done)
         return result;
     const QString line = profile_.history.entry(1).actionText;
-    steps_.push(stepTo(before, profile_, commandName + QStringLiteral(": ") + subjectOf(line), line));
+    steps_.push(
+        stepTo(before, profile_, commandName + QStringLiteral(": ") + subjectOf(line), line));
     emit changed(DocumentChange::Records);
     return result;
 }
