@@ -22,12 +22,12 @@ QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
     return QStringLiteral("from ") + weekEndingText(forecast, *account.firstWeekOverLimit);
 }
 
-ScenarioAnswerOutcome answerScenario(
+Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
 {
     const ScenarioOutcome applied = applyScenario(profile, scenario);
     if (!applied.profile)
-        return { std::nullopt, applied.refusal };
+        return Failure { applied.refusal };
     ScenarioAnswer answer;
     answer.withChanges = forecastCashflow(*applied.profile, now);
     answer.lowestToday = lowestText(QStringLiteral("Today"), today);
@@ -41,7 +41,7 @@ ScenarioAnswerOutcome answerScenario(
                                           .arg(before.name, overLimitText(today, before),
                                               overLimitText(answer.withChanges, after)));
     }
-    return { std::move(answer), {} };
+    return answer;
 }
 
 } // namespace cashvane

@@ -150,7 +150,7 @@ QByteArray scenarioBytes(const Scenario& scenario)
     return QByteArray::fromStdString(scenarioToJson(scenario).dump(2) + "\n");
 }
 
-ScenarioRead scenarioFromJson(const Json& json)
+Result<Scenario> scenarioFromJson(const Json& json)
 {
     try {
         const JsonObjectReader root(json, "", "the what-if", { "leave_out", "change", "add" });
@@ -158,20 +158,20 @@ ScenarioRead scenarioFromJson(const Json& json)
         scenario.leaveOut = leftOutOf(root);
         scenario.changes = changesOf(root);
         scenario.additions = additionsOf(root);
-        return { std::move(scenario), {} };
+        return scenario;
     } catch (const JsonRefused& refused) {
-        return { std::nullopt, QString::fromStdString(refused.what()) };
+        return Failure { QString::fromStdString(refused.what()) };
     }
 }
 
-ScenarioRead readScenarioFile(const QString& path)
+Result<Scenario> readScenarioFile(const QString& path)
 {
-    const JsonFileRead file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("any what-if"));
-    if (!file.json)
-        return { std::nullopt, file.problem };
-    ScenarioRead read = scenarioFromJson(*file.json);
-    if (!read.scenario)
-        read.problem = QStringLiteral("\"%1\": %2").arg(path, read.problem);
+    const Result<Json> file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("any what-if"));
+    if (!file.ok())
+        return file.failure();
+    Result<Scenario> read = scenarioFromJson(file.value());
+    if (!read.ok())
+        return Failure { QStringLiteral("\"%1\": %2").arg(path, read.reason()) };
     return read;
 }
 

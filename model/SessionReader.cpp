@@ -84,7 +84,7 @@ QString countOutOfRange(std::int32_t count, const char* what)
 
 } // namespace
 
-SessionReadResult readSession(QByteArrayView bytes)
+Result<Profile> readSession(QByteArrayView bytes)
 {
     FieldReader in(bytes);
     Profile profile;
@@ -100,7 +100,7 @@ SessionReadResult readSession(QByteArrayView bytes)
     } };
     for (const auto& [count, what] : counts) {
         if (count < 0 || count > kMaxRecordsPerList)
-            return { std::nullopt, countOutOfRange(count, what) };
+            return Failure { countOutOfRange(count, what) };
     }
 
     readList(in, incomeCount, profile.incomes, kEntryFields);
@@ -111,7 +111,7 @@ SessionReadResult readSession(QByteArrayView bytes)
         entry.dateText = in.text();
         entry.actionText = in.text();
     }
-    return { std::move(profile), {} };
+    return profile;
 }
 
 } // namespace cashvane

@@ -126,13 +126,12 @@ TEST_F(SessionFileTest, LineEndsOfEveryKindEndATextLine)
             = "Name" + end + body + "Main" + end + account.left(4) + "Bank" + end + account.mid(4);
         for (int k = 0; k < 99; ++k)
             bytes += "01/01/2010" + end + "Action" + end;
-        const SessionReadResult read = readSession(bytes);
-        ASSERT_TRUE(read.profile);
-        EXPECT_EQ(read.profile->profileName, "Name");
-        ASSERT_EQ(read.profile->bankCount(), 1);
-        EXPECT_EQ(
-            read.profile->accounts.record(1), (BankAccount { "Main", 3, "Bank", 5.0f, 6.0f }));
-        EXPECT_EQ(read.profile->history.entry(99), (HistoryEntry { "01/01/2010", "Action" }));
+        const Result<Profile> read = readSession(bytes);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().profileName, "Name");
+        ASSERT_EQ(read.value().bankCount(), 1);
+        EXPECT_EQ(read.value().accounts.record(1), (BankAccount { "Main", 3, "Bank", 5.0f, 6.0f }));
+        EXPECT_EQ(read.value().history.entry(99), (HistoryEntry { "01/01/2010", "Action" }));
     }
 }
 
@@ -142,16 +141,16 @@ TEST_F(SessionFileTest, ALoneCarriageReturnTakesAFollowingLineFeedByteIntoTheLin
     // is byte 10: it is read as part of the line end, and every number after
     // it starts one byte later.
     const QByteArray bytes = "A\r" + int32Bytes(10) + int32Bytes(0) + int32Bytes(0);
-    const SessionReadResult read = readSession(bytes);
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->profileName, "A");
-    EXPECT_EQ(read.profile->incomeCount(), 0);
+    const Result<Profile> read = readSession(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().profileName, "A");
+    EXPECT_EQ(read.value().incomeCount(), 0);
 
     // Any other byte after a lone CR is left for the next field.
-    const SessionReadResult other
+    const Result<Profile> other
         = readSession("A\r" + int32Bytes(1) + int32Bytes(0) + int32Bytes(0));
-    ASSERT_TRUE(other.profile);
-    EXPECT_EQ(other.profile->incomeCount(), 1);
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other.value().incomeCount(), 1);
 }
 
 TEST_F(SessionFileTest, AFileCutShortLoadsWithTheMissingFieldsEmpty)
@@ -165,16 +164,16 @@ TEST_F(SessionFileTest, AFileCutShortLoadsWithTheMissingFieldsEmpty)
     shortened[cut - 2] = 0x01;
     shortened[cut - 1] = 0x02;
 
-    const SessionReadResult read = readSession(shortened);
-    ASSERT_TRUE(read.profile);
-    ASSERT_EQ(read.profile->incomeCount(), 2);
-    ASSERT_EQ(read.profile->expenseCount(), 6);
-    EXPECT_EQ(read.profile->incomes.record(1).title, "Wages / Salary");
-    EXPECT_EQ(read.profile->incomes.record(1).useCustom, 0x0201); // low-order bytes only
-    EXPECT_EQ(read.profile->incomes.record(1).amount, 0.0f);
-    EXPECT_EQ(read.profile->incomes.record(2), RecurringEntry {});
-    EXPECT_EQ(read.profile->accounts.record(2), BankAccount {});
-    EXPECT_EQ(read.profile->history, HistoryLog {});
+    const Result<Profile> read = readSession(shortened);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.value().incomeCount(), 2);
+    ASSERT_EQ(read.value().expenseCount(), 6);
+    EXPECT_EQ(read.value().incomes.record(1).title, "Wages / Salary");
+    EXPECT_EQ(read.value().incomes.record(1).useCustom, 0x0201); // low-order bytes only
+    EXPECT_EQ(read.value().incomes.record(1).amount, 0.0f);
+    EXPECT_EQ(read.value().incomes.record(2), RecurringEntry {});
+    EXPECT_EQ(read.value().accounts.record(2), BankAccount {});
+    EXPECT_EQ(read.value().history, HistoryLog {});
 }
 
 TEST_F(SessionFileTest, AHistoryCutOffAfterTenEntriesLeavesTheRestEmpty)
@@ -185,11 +184,11 @@ TEST_F(SessionFileTest, AHistoryCutOffAfterTenEntriesLeavesTheRestEmpty)
     const QByteArray bytes = writeSession(full);
     const qsizetype afterTen
         = header("", 0, 0, 0).size() + 10 * QByteArray("11/08/2010\r\nLine 1\r\n").size() + 1;
-    const SessionReadResult read = readSession(bytes.left(afterTen));
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->history.entry(10).actionText, "Line 10");
+    const Result<Profile> read = readSession(bytes.left(afterTen));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().history.entry(10).actionText, "Line 10");
     for (int k = 11; k <= 99; ++k)
-        EXPECT_EQ(read.profile->history.entry(k), HistoryEntry {}) << "entry " << k;
+        EXPECT_EQ(read.value().history.entry(k), HistoryEntry {}) << "entry " << k;
 }
 
 TEST_F(SessionFileTest, ASmallerProfileSavedOverALargerFileLeavesOnlyItself)
@@ -346,21 +345,21 @@ TEST(SessionTexts, ReadEightBitTextsAsWindows1252AndWriteUtf8)
         { "plain", "plain" },
     };
     for (const auto& c : cases) {
-        const SessionReadResult read = readSession(header(c.stored, 0, 0, 0));
-        ASSERT_TRUE(read.profile);
-        EXPECT_EQ(read.profile->profileName, QString::fromUtf8(c.text));
-        EXPECT_EQ(writeSession(*read.profile).left(QByteArray(c.text).size() + 2), line(c.text));
+        const Result<Profile> read = readSession(header(c.stored, 0, 0, 0));
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().profileName, QString::fromUtf8(c.text));
+        EXPECT_EQ(writeSession(read.value()).left(QByteArray(c.text).size() + 2), line(c.text));
     }
 }
 
 TEST(SessionTexts, ALeadingByteOrderMarkIsKeptAsPartOfTheText)
 {
-    const SessionReadResult read = readSession(header("\xEF\xBB\xBF"
-                                                      "bom",
+    const Result<Profile> read = readSession(header("\xEF\xBB\xBF"
+                                                    "bom",
         0, 0, 0));
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->profileName, QChar(0xFEFF) + QStringLiteral("bom"));
-    EXPECT_EQ(writeSession(*read.profile).left(8),
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().profileName, QChar(0xFEFF) + QStringLiteral("bom"));
+    EXPECT_EQ(writeSession(read.value()).left(8),
         line("\xEF\xBB\xBF"
              "bom"));
 }

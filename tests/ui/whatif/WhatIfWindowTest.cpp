@@ -265,7 +265,7 @@ TEST_F(WhatIf, SavedScenariosOpenAgainAndOnesThatDoNotFitAreRefused)
     const QString path = homePath("/what-if.json");
     prompts_.choose(path);
     press(id::kSaveScenario);
-    ASSERT_TRUE(readScenarioFile(path).scenario);
+    ASSERT_TRUE(readScenarioFile(path).ok());
 
     window().startAgain();
     prompts_.choose(path);
