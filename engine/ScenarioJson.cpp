@@ -1,5 +1,6 @@
 #include "ScenarioJson.h"
 
+#include "model/ListKindNames.h"
 #include "model/json/JsonFile.h"
 #include "model/json/JsonReader.h"
 #include "model/json/ProfileJson.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kMostItems = 2 * RecordList<RecurringEntry>::kCapacity;
 Json placeToJson(const EntryPlace& place)
 {
     Json json = Json::object();
-    json["list"] = listName(place.list).toStdString();
+    json["list"] = QString(namesOf(place.list).key).toStdString();
     json["index"] = place.index;
     return json;
 }
@@ -37,7 +38,7 @@ Json changeToJson(const EntryChange& change)
 Json additionToJson(const ScenarioAddition& addition)
 {
     Json json = Json::object();
-    json["list"] = listName(addition.list).toStdString();
+    json["list"] = QString(namesOf(addition.list).key).toStdString();
     const Json entry = entryToJson(addition.entry);
     for (const auto& [key, value] : entry.items())
         json[key] = value;
@@ -49,10 +50,10 @@ ListKind listOf(const JsonObjectReader& in)
     if (!in.has("list"))
         in.refuse("list", "is missing");
     const QString name = in.text("list");
-    if (name == u"incomes")
-        return ListKind::Incomes;
-    if (name == u"expenses")
-        return ListKind::Expenses;
+    const std::optional<ListKind> list = listKindOfKey(name);
+    // A what-if changes entries only: the accounts stay as they are.
+    if (list && *list != ListKind::Accounts)
+        return *list;
     in.refuse("list", "is \"" + name.toStdString() + "\", not \"incomes\" or \"expenses\"");
 }
 

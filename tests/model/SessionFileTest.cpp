@@ -210,6 +210,7 @@ TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
 {
     const std::int32_t counts[] = { 101, -1, std::numeric_limits<std::int32_t>::max(),
         std::numeric_limits<std::int32_t>::min() };
+    const char* lists[] = { "income sources", "expenses", "bank accounts" };
     for (int position = 0; position < 3; ++position) {
         for (std::int32_t count : counts) {
             int values[3] = { 0, 0, 0 };
@@ -220,7 +221,8 @@ TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
             const SessionResult result = loadSession(profile, pathOf("bad.cfp"));
             EXPECT_FALSE(result.ok);
             EXPECT_TRUE(result.message().contains(pathOf("bad.cfp")));
-            EXPECT_TRUE(result.message().contains(QString::number(count)))
+            EXPECT_TRUE(result.message().contains(
+                QStringLiteral("it claims %1 %2, where").arg(count).arg(lists[position])))
                 << result.message().toStdString();
             EXPECT_EQ(profile, openProfile());
         }

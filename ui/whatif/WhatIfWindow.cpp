@@ -6,6 +6,7 @@
 #include "engine/ScenarioJson.h"
 #include "engine/chart/BalanceChart.h"
 #include "model/EditingCommands.h"
+#include "model/ListKindNames.h"
 #include "model/WholeFile.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
@@ -37,8 +38,7 @@ bool sameRecords(const Profile& a, const Profile& b)
 
 QString listText(ListKind list, bool added)
 {
-    const QString name
-        = list == ListKind::Incomes ? QStringLiteral("Income") : QStringLiteral("Expense");
+    const QString name = namesOf(list).item;
     return added ? QStringLiteral("New ") + name : name;
 }
 
