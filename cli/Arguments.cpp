@@ -10,7 +10,7 @@ std::optional<QString> Arguments::option(const QString& name) const
     return found->second;
 }
 
-ParsedArguments parseArguments(
+Result<Arguments> parseArguments(
     const QStringList& words, const std::set<QString>& optionNames, int positionalCount)
 {
     Arguments arguments;
@@ -21,18 +21,17 @@ ParsedArguments parseArguments(
             continue;
         }
         if (!optionNames.contains(word))
-            return { std::nullopt, QStringLiteral("unknown option %1").arg(word) };
+            return Failure { QStringLiteral("unknown option %1").arg(word) };
         if (i + 1 >= words.size())
-            return { std::nullopt, QStringLiteral("%1 needs a value").arg(word) };
+            return Failure { QStringLiteral("%1 needs a value").arg(word) };
         arguments.options[word] = words[++i];
     }
     if (arguments.positional.size() != positionalCount) {
-        return { std::nullopt,
-            QStringLiteral("expected %1 file names, got %2")
-                .arg(positionalCount)
-                .arg(arguments.positional.size()) };
+        return Failure { QStringLiteral("expected %1 file names, got %2")
+                             .arg(positionalCount)
+                             .arg(arguments.positional.size()) };
     }
-    return { std::move(arguments), {} };
+    return arguments;
 }
 
 } // namespace cashvane::cli

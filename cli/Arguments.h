@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +20,8 @@ struct Arguments {
     std::optional<QString> option(const QString& name) const;
 };
 
-struct ParsedArguments {
-    std::optional<Arguments> arguments;
-    QString reason; // what is wrong with the words otherwise
-};
-
-ParsedArguments parseArguments(
+// A refusal says what is wrong with the words.
+Result<Arguments> parseArguments(
     const QStringList& words, const std::set<QString>& optionNames, int positionalCount);
 
 } // namespace cashvane::cli

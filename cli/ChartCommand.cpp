@@ -50,9 +50,9 @@ int drawChart(const QStringList& words)
     const QImage picture = *kind == ChartKind::Balance
         ? drawBalanceChart(forecastCashflow(input->profile, input->now))
         : drawExpensesChart(chartSlices(input->profile.expenses, random));
-    const PngWriteResult written = writePng(picture, *input->out);
-    if (!written.ok)
-        return fail(written.reason);
+    const Result<void> written = writePng(picture, *input->out);
+    if (!written.ok())
+        return fail(written.reason());
     return kSuccess;
 }
 

@@ -18,15 +18,17 @@ std::optional<Profile> forecastProfile(const SessionInput& input, const QString&
     const std::optional<QString> path = input.arguments.option(QStringLiteral("--scenario"));
     if (!path)
         return input.profile;
-    const ScenarioRead read = readScenarioFile(*path);
-    if (!read.scenario) {
-        fail(QStringLiteral("%1: %2").arg(command, read.problem));
+    const Result<Scenario> read = readScenarioFile(*path);
+    if (!read.ok()) {
+        fail(QStringLiteral("%1: %2").arg(command, read.reason()));
         return std::nullopt;
     }
-    ScenarioOutcome outcome = previewScenario(input.profile, *read.scenario);
-    if (!outcome.profile)
-        fail(QStringLiteral("%1: \"%2\": %3").arg(command, *path, outcome.refusal));
-    return std::move(outcome.profile);
+    Result<Profile> outcome = previewScenario(input.profile, read.value());
+    if (!outcome.ok()) {
+        fail(QStringLiteral("%1: \"%2\": %3").arg(command, *path, outcome.reason()));
+        return std::nullopt;
+    }
+    return std::move(outcome).value();
 }
 
 // With a scenario, the JSON also carries the forecast without it, so that a

@@ -1,6 +1,7 @@
 #include "ForecastTable.h"
 
 #include "ProjectionTable.h"
+#include "model/ListKindNames.h"
 #include "model/Money.h"
 
 namespace cashvane::cli {
@@ -28,7 +29,7 @@ Json lowPointJson(const LowPoint& low)
 Json itemJson(const DueItem& item)
 {
     Json json = Json::object();
-    json["list"] = item.list == ListKind::Incomes ? "incomes" : "expenses";
+    json["list"] = QString(namesOf(item.list).key).toStdString();
     json["index"] = item.index;
     json["name"] = item.name.toStdString();
     json["amount"] = money(item.amount);

@@ -22,9 +22,9 @@ int writeResult(const std::optional<QString>& path, const QByteArray& bytes)
     if (!path)
         return writeOutput(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    const WholeFileWrite written = writeWholeFile(*path, bytes);
+    const Result<void, WriteFailure> written = writeWholeFile(*path, bytes);
     if (!written.ok())
-        return fail(QStringLiteral("cannot write \"%1\": %2").arg(*path, written.reason));
+        return fail(QStringLiteral("cannot write \"%1\": %2").arg(*path, written.reason()));
     return kSuccess;
 }
 

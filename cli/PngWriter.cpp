@@ -77,14 +77,14 @@ std::optional<QByteArray> encodePng(const QImage& picture)
     return bytes;
 }
 
-PngWriteResult writePng(const QImage& picture, const QString& path)
+Result<void> writePng(const QImage& picture, const QString& path)
 {
     const std::optional<QByteArray> bytes = encodePng(picture);
     if (!bytes)
-        return { false, QStringLiteral("cannot encode the picture for \"%1\" as PNG").arg(path) };
-    const WholeFileWrite written = writeWholeFile(path, *bytes);
+        return Failure { QStringLiteral("cannot encode the picture for \"%1\" as PNG").arg(path) };
+    const Result<void, WriteFailure> written = writeWholeFile(path, *bytes);
     if (!written.ok())
-        return { false, QStringLiteral("cannot write \"%1\": %2").arg(path, written.reason) };
+        return Failure { QStringLiteral("cannot write \"%1\": %2").arg(path, written.reason()) };
     return {};
 }
 

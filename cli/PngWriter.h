@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -14,14 +16,10 @@ namespace cashvane::cli {
 // picture, or one too large for PNG).
 std::optional<QByteArray> encodePng(const QImage& picture);
 
-struct PngWriteResult {
-    bool ok = true;
-    QString reason; // for a failure, one line naming the file and the cause
-};
-
 // Writes the picture to path as a whole: through a temporary file that
 // replaces path only once everything is written, so a failure leaves no
-// half-written picture behind.
-PngWriteResult writePng(const QImage& picture, const QString& path);
+// half-written picture behind. A refusal is one line naming the file and the
+// cause.
+Result<void> writePng(const QImage& picture, const QString& path);
 
 } // namespace cashvane::cli

@@ -16,10 +16,12 @@ constexpr qint64 kMaxJsonBytes = 16 * 1024 * 1024;
 
 std::optional<Json> readProfileJson(const QString& path)
 {
-    JsonFileRead read = readJsonFile(path, kMaxJsonBytes, QStringLiteral("any profile"));
-    if (!read.json)
-        fail(read.problem);
-    return std::move(read.json);
+    Result<Json> read = readJsonFile(path, kMaxJsonBytes, QStringLiteral("any profile"));
+    if (!read.ok()) {
+        fail(read.reason());
+        return std::nullopt;
+    }
+    return std::move(read).value();
 }
 
 } // namespace
@@ -35,20 +37,20 @@ int exportProfile(const QStringList& words)
 
 int importProfile(const QStringList& words)
 {
-    const ParsedArguments parsed = parseArguments(words, {}, 2);
-    if (!parsed.arguments)
+    const Result<Arguments> parsed = parseArguments(words, {}, 2);
+    if (!parsed.ok())
         return fail(
-            QStringLiteral("import: %1; usage: import PROFILE.json OUT.cfp").arg(parsed.reason));
-    const QString& jsonPath = parsed.arguments->positional[0];
+            QStringLiteral("import: %1; usage: import PROFILE.json OUT.cfp").arg(parsed.reason()));
+    const QString& jsonPath = parsed.value().positional[0];
     const std::optional<Json> json = readProfileJson(jsonPath);
     if (!json)
         return kFailure;
-    ProfileFromJson read = profileFromJson(*json);
-    if (!read.profile)
-        return fail(QStringLiteral("\"%1\" is not a profile: %2").arg(jsonPath, read.reason));
-    const SessionResult saved = saveSession(*read.profile, parsed.arguments->positional[1]);
-    if (!saved.ok)
-        return fail(saved.message());
+    Result<Profile> read = profileFromJson(*json);
+    if (!read.ok())
+        return fail(QStringLiteral("\"%1\" is not a profile: %2").arg(jsonPath, read.reason()));
+    const SessionResult saved = saveSession(read.value(), parsed.value().positional[1]);
+    if (!saved.ok())
+        return fail(saved.failure().message());
     return kSuccess;
 }
 

@@ -19,8 +19,8 @@ std::optional<Profile> readProfile(const QString& given)
     }
     Profile profile;
     const SessionResult result = loadSession(profile, path);
-    if (!result.ok) {
-        fail(result.message());
+    if (!result.ok()) {
+        fail(result.failure().message());
         return std::nullopt;
     }
     return profile;
@@ -31,13 +31,13 @@ std::optional<Profile> readProfile(const QString& given)
 std::optional<SessionInput> readSessionInput(
     const SessionCommand& command, const QStringList& words)
 {
-    const ParsedArguments parsed = parseArguments(words, command.options, 1);
-    if (!parsed.arguments) {
-        fail(QStringLiteral("%1: %2; usage: %3").arg(command.name, parsed.reason, command.usage));
+    const Result<Arguments> parsed = parseArguments(words, command.options, 1);
+    if (!parsed.ok()) {
+        fail(QStringLiteral("%1: %2; usage: %3").arg(command.name, parsed.reason(), command.usage));
         return std::nullopt;
     }
-    SessionInput input { *parsed.arguments, {}, {}, kDefaultSeed,
-        parsed.arguments->option(QStringLiteral("-o")) };
+    SessionInput input { parsed.value(), {}, {}, kDefaultSeed,
+        parsed.value().option(QStringLiteral("-o")) };
     if (!command.requiredOut.isEmpty() && !input.out) {
         fail(QStringLiteral("%1: no -o %2 given; usage: %3")
                  .arg(command.name, command.requiredOut, command.usage));

@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include "model/EditingCommands.h"
+#include "model/ListKindNames.h"
 #include "model/RecordFields.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
 
 QString listName(ListKind list)
 {
-    return list == ListKind::Incomes ? QStringLiteral("incomes") : QStringLiteral("expenses");
+    return namesOf(list).key;
 }
 
 RecurringEntry changedEntry(const RecurringEntry& entry, const EntryChange& change)
@@ -118,10 +119,10 @@ RecurringEntry changedEntry(const RecurringEntry& entry, const EntryChange& chan
     return changed;
 }
 
-ScenarioChanges scenarioChanges(const Profile& profile, const Scenario& scenario)
+Result<ChangeList> scenarioChanges(const Profile& profile, const Scenario& scenario)
 {
     if (QString problem = scenarioProblem(profile, scenario); !problem.isEmpty())
-        return { std::nullopt, problem };
+        return Failure { problem };
     ChangeList changes;
     // Changes to one entry build on each other, each edit carrying the
     // entry as the changes before it left it.
@@ -137,17 +138,17 @@ ScenarioChanges scenarioChanges(const Profile& profile, const Scenario& scenario
         changes.push_back(RecordRemoval { place.list, place.index });
     for (const ScenarioAddition& addition : scenario.additions)
         changes.push_back(EntryAddition { addition.list, addition.entry });
-    return { std::move(changes), {} };
+    return changes;
 }
 
-ScenarioOutcome previewScenario(const Profile& profile, const Scenario& scenario)
+Result<Profile> previewScenario(const Profile& profile, const Scenario& scenario)
 {
-    ScenarioChanges made = scenarioChanges(profile, scenario);
-    if (!made.changes)
-        return { std::nullopt, made.refusal };
+    const Result<ChangeList> made = scenarioChanges(profile, scenario);
+    if (!made.ok())
+        return made.failure();
     Profile changed = profile;
-    applyChanges(changed, *made.changes, kPreviewTime);
-    return { std::move(changed), {} };
+    applyChanges(changed, made.value(), kPreviewTime);
+    return changed;
 }
 
 } // namespace cashvane

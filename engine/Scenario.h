@@ -3,6 +3,7 @@
 #include "model/ChangeList.h"
 #include "model/ListKind.h"
 #include "model/Profile.h"
+#include "model/Result.h"
 
 #include <QString>
 
@@ -62,27 +63,18 @@ struct Scenario {
     bool operator==(const Scenario&) const = default;
 };
 
-struct ScenarioChanges {
-    std::optional<ChangeList> changes; // set when the scenario fits the profile
-    QString refusal; // one sentence saying why it does not otherwise
-};
-
 // The what-if as the editing commands that make it, in their order: the
 // changes first, then the entries left out removed, then the additions
 // appended. Refused: a place the profile does not hold, a field a scenario
 // may not change, and additions past a list's 100 entries.
-ScenarioChanges scenarioChanges(const Profile& profile, const Scenario& scenario);
-
-struct ScenarioOutcome {
-    std::optional<Profile> profile; // set when the scenario could be applied
-    QString refusal; // one sentence saying why it could not otherwise
-};
+// A refusal is one sentence.
+Result<ChangeList> scenarioChanges(const Profile& profile, const Scenario& scenario);
 
 // The profile as the what-if would leave it: its change list run on a copy,
 // the profile given staying as it was. The copy's history lines are never
 // shown, so they carry kPreviewTime rather than a time of day.
 inline constexpr CalendarTime kPreviewTime = 0;
-ScenarioOutcome previewScenario(const Profile& profile, const Scenario& scenario);
+Result<Profile> previewScenario(const Profile& profile, const Scenario& scenario);
 
 // The places to remove, each once, highest record number first, so that
 // removing one in turn does not renumber those still to go.

@@ -22,7 +22,7 @@ QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
     return QStringLiteral("from ") + weekEndingText(forecast, *account.firstWeekOverLimit);
 }
 
-ScenarioAnswerOutcome answerScenario(
+Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
 {
     ScenarioAnswer answer;
@@ -31,10 +31,10 @@ ScenarioAnswerOutcome answerScenario(
     if (scenario.isEmpty()) {
         answer.withChanges = today;
     } else {
-        const ScenarioOutcome applied = previewScenario(profile, scenario);
-        if (!applied.profile)
-            return { std::nullopt, applied.refusal };
-        answer.withChanges = forecastCashflow(*applied.profile, now);
+        const Result<Profile> applied = previewScenario(profile, scenario);
+        if (!applied.ok())
+            return applied.failure();
+        answer.withChanges = forecastCashflow(applied.value(), now);
     }
     answer.lowestToday = lowestText(QStringLiteral("Today"), today);
     answer.lowestWithChanges = lowestText(QStringLiteral("With the changes"), answer.withChanges);
@@ -47,7 +47,7 @@ ScenarioAnswerOutcome answerScenario(
                                           .arg(before.name, overLimitText(today, before),
                                               overLimitText(answer.withChanges, after)));
     }
-    return { std::move(answer), {} };
+    return answer;
 }
 
 } // namespace cashvane

@@ -2,10 +2,10 @@
 
 #include "engine/Forecast.h"
 #include "engine/Scenario.h"
+#include "model/Result.h"
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // What a what-if does to the forecast, as the What If window shows it beside
@@ -20,14 +20,9 @@ struct ScenarioAnswer {
     std::vector<QString> accountLines; // "Everyday: from 14 / 03 / 27 → never"
 };
 
-struct ScenarioAnswerOutcome {
-    std::optional<ScenarioAnswer> answer;
-    QString refusal; // why the what-if cannot be applied to the profile otherwise
-};
-
 // `today` is the forecast of `profile` at `now`, worked out once for every
-// answer.
-ScenarioAnswerOutcome answerScenario(
+// answer. A refusal says why the what-if cannot be applied to the profile.
+Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now);
 
 // "from 14 / 03 / 27", or "never" for an account that stays within its limit.

@@ -48,11 +48,11 @@ ScenarioDraft::ScenarioDraft(Profile profile)
         expenses_.push_back({ entry, true });
 }
 
-ScenarioDraft::Loaded ScenarioDraft::fromScenario(const Profile& profile, const Scenario& scenario)
+Result<ScenarioDraft> ScenarioDraft::fromScenario(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = previewScenario(profile, scenario);
-    if (!outcome.profile)
-        return { std::nullopt, outcome.refusal };
+    const Result<Profile> outcome = previewScenario(profile, scenario);
+    if (!outcome.ok())
+        return outcome.failure();
     ScenarioDraft draft(profile);
     for (const EntryChange& change : scenario.changes)
         draft.setEntry(change.place, changedEntry(draft.entry(change.place), change));
@@ -60,7 +60,7 @@ ScenarioDraft::Loaded ScenarioDraft::fromScenario(const Profile& profile, const 
         draft.setIncluded(place, false);
     for (const ScenarioAddition& addition : scenario.additions)
         draft.add(addition.list, addition.entry);
-    return { std::move(draft), {} };
+    return draft;
 }
 
 ScenarioDraft::EntryDraft& ScenarioDraft::draftOf(EntryPlace place)

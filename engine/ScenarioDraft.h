@@ -2,10 +2,8 @@
 
 #include "engine/Scenario.h"
 #include "model/Profile.h"
+#include "model/Result.h"
 
-#include <QString>
-
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +20,7 @@ public:
 
     // The draft of a scenario read from a file, or why it does not fit the
     // profile.
-    struct Loaded;
-    static Loaded fromScenario(const Profile& profile, const Scenario& scenario);
+    static Result<ScenarioDraft> fromScenario(const Profile& profile, const Scenario& scenario);
 
     const Profile& profile() const { return profile_; }
 
@@ -63,11 +60,6 @@ private:
     std::vector<EntryDraft> incomes_;
     std::vector<EntryDraft> expenses_;
     std::vector<Addition> additions_;
-};
-
-struct ScenarioDraft::Loaded {
-    std::optional<ScenarioDraft> draft;
-    QString refusal;
 };
 
 // The fields of kChangeableEntryFields in which two entries differ.

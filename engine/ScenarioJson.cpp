@@ -1,5 +1,6 @@
 #include "ScenarioJson.h"
 
+#include "model/ListKindNames.h"
 #include "model/json/JsonFile.h"
 #include "model/json/JsonReader.h"
 #include "model/json/ProfileJson.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kMostItems = 2 * RecordList<RecurringEntry>::kCapacity;
 Json placeToJson(const EntryPlace& place)
 {
     Json json = Json::object();
-    json["list"] = listName(place.list).toStdString();
+    json["list"] = QString(namesOf(place.list).key).toStdString();
     json["index"] = place.index;
     return json;
 }
@@ -37,7 +38,7 @@ Json changeToJson(const EntryChange& change)
 Json additionToJson(const ScenarioAddition& addition)
 {
     Json json = Json::object();
-    json["list"] = listName(addition.list).toStdString();
+    json["list"] = QString(namesOf(addition.list).key).toStdString();
     const Json entry = entryToJson(addition.entry);
     for (const auto& [key, value] : entry.items())
         json[key] = value;
@@ -49,10 +50,10 @@ ListKind listOf(const JsonObjectReader& in)
     if (!in.has("list"))
         in.refuse("list", "is missing");
     const QString name = in.text("list");
-    if (name == u"incomes")
-        return ListKind::Incomes;
-    if (name == u"expenses")
-        return ListKind::Expenses;
+    const std::optional<ListKind> list = listKindOfKey(name);
+    // A what-if changes entries only: the accounts stay as they are.
+    if (list && *list != ListKind::Accounts)
+        return *list;
     in.refuse("list", "is \"" + name.toStdString() + "\", not \"incomes\" or \"expenses\"");
 }
 
@@ -150,7 +151,7 @@ QByteArray scenarioBytes(const Scenario& scenario)
     return QByteArray::fromStdString(scenarioToJson(scenario).dump(2) + "\n");
 }
 
-ScenarioRead scenarioFromJson(const Json& json)
+Result<Scenario> scenarioFromJson(const Json& json)
 {
     try {
         const JsonObjectReader root(json, "", "the what-if", { "leave_out", "change", "add" });
@@ -158,20 +159,20 @@ ScenarioRead scenarioFromJson(const Json& json)
         scenario.leaveOut = leftOutOf(root);
         scenario.changes = changesOf(root);
         scenario.additions = additionsOf(root);
-        return { std::move(scenario), {} };
+        return scenario;
     } catch (const JsonRefused& refused) {
-        return { std::nullopt, QString::fromStdString(refused.what()) };
+        return Failure { QString::fromStdString(refused.what()) };
     }
 }
 
-ScenarioRead readScenarioFile(const QString& path)
+Result<Scenario> readScenarioFile(const QString& path)
 {
-    const JsonFileRead file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("any what-if"));
-    if (!file.json)
-        return { std::nullopt, file.problem };
-    ScenarioRead read = scenarioFromJson(*file.json);
-    if (!read.scenario)
-        read.problem = QStringLiteral("\"%1\": %2").arg(path, read.problem);
+    const Result<Json> file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("any what-if"));
+    if (!file.ok())
+        return file.failure();
+    Result<Scenario> read = scenarioFromJson(file.value());
+    if (!read.ok())
+        return Failure { QStringLiteral("\"%1\": %2").arg(path, read.reason()) };
     return read;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Scenario.h"
+#include "model/Result.h"
 #include "model/json/Json.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 // A what-if as JSON, to keep in a file and to hand to the command line:
 //
@@ -25,14 +24,10 @@ namespace cashvane {
 Json scenarioToJson(const Scenario& scenario);
 QByteArray scenarioBytes(const Scenario& scenario);
 
-struct ScenarioRead {
-    std::optional<Scenario> scenario;
-    QString problem; // one line saying where and why it was refused otherwise
-};
-
-ScenarioRead scenarioFromJson(const Json& json);
+// A refusal is one line saying where and why.
+Result<Scenario> scenarioFromJson(const Json& json);
 
 // A scenario file, through the bounded whole-file reader.
-ScenarioRead readScenarioFile(const QString& path);
+Result<Scenario> readScenarioFile(const QString& path);
 
 } // namespace cashvane

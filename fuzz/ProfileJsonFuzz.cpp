@@ -15,10 +15,14 @@ QByteArray exported(const cashvane::Profile& profile)
 
 std::optional<cashvane::Profile> imported(const QByteArray& bytes)
 {
-    const cashvane::JsonFileRead parsed = cashvane::parseJson(bytes, QStringLiteral("exported"));
-    if (!parsed.json)
+    const cashvane::Result<cashvane::Json> parsed
+        = cashvane::parseJson(bytes, QStringLiteral("exported"));
+    if (!parsed.ok())
         return std::nullopt;
-    return cashvane::profileFromJson(*parsed.json).profile;
+    cashvane::Result<cashvane::Profile> read = cashvane::profileFromJson(parsed.value());
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read).value();
 }
 
 } // namespace
@@ -31,21 +35,22 @@ std::optional<cashvane::Profile> imported(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const cashvane::JsonFileRead parsed = cashvane::parseJson(bytes, QStringLiteral("input"));
-    if (!parsed.json) {
-        if (!isOneLineReason(parsed.problem))
+    const cashvane::Result<cashvane::Json> parsed
+        = cashvane::parseJson(bytes, QStringLiteral("input"));
+    if (!parsed.ok()) {
+        if (!isOneLineReason(parsed.reason()))
             std::abort();
         return 0;
     }
-    const cashvane::ProfileFromJson read = cashvane::profileFromJson(*parsed.json);
-    if (!read.profile) {
-        if (!isOneLineReason(read.reason))
+    const cashvane::Result<cashvane::Profile> read = cashvane::profileFromJson(parsed.value());
+    if (!read.ok()) {
+        if (!isOneLineReason(read.reason()))
             std::abort();
         return 0;
     }
-    const QByteArray written = exported(*read.profile);
+    const QByteArray written = exported(read.value());
     const std::optional<cashvane::Profile> again = imported(written);
-    if (!again || !(*again == *read.profile))
+    if (!again || !(*again == read.value()))
         std::abort();
     if (exported(*again) != written)
         std::abort();

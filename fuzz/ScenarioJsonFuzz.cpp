@@ -75,22 +75,25 @@ bool countsAddUp(const Profile& before, const Profile& after, const Scenario& sc
 
 void checkApplied(const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = previewScenario(fixedProfile(), scenario);
-    if (!outcome.profile) {
-        if (!isOneLineReason(outcome.refusal))
+    const Result<Profile> outcome = previewScenario(fixedProfile(), scenario);
+    if (!outcome.ok()) {
+        if (!isOneLineReason(outcome.reason()))
             std::abort();
         return;
     }
-    if (!countsAddUp(fixedProfile(), *outcome.profile, scenario))
+    if (!countsAddUp(fixedProfile(), outcome.value(), scenario))
         std::abort();
 }
 
 std::optional<Scenario> readBack(const QByteArray& bytes)
 {
-    const JsonFileRead parsed = parseJson(bytes, QStringLiteral("written"));
-    if (!parsed.json)
+    const Result<Json> parsed = parseJson(bytes, QStringLiteral("written"));
+    if (!parsed.ok())
         return std::nullopt;
-    return scenarioFromJson(*parsed.json).scenario;
+    Result<Scenario> read = scenarioFromJson(parsed.value());
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read).value();
 }
 
 } // namespace
@@ -103,24 +106,24 @@ std::optional<Scenario> readBack(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const JsonFileRead parsed = parseJson(bytes, QStringLiteral("input"));
-    if (!parsed.json) {
-        if (!isOneLineReason(parsed.problem))
+    const Result<Json> parsed = parseJson(bytes, QStringLiteral("input"));
+    if (!parsed.ok()) {
+        if (!isOneLineReason(parsed.reason()))
             std::abort();
         return 0;
     }
-    const ScenarioRead read = scenarioFromJson(*parsed.json);
-    if (!read.scenario) {
-        if (!isOneLineReason(read.problem))
+    const Result<Scenario> read = scenarioFromJson(parsed.value());
+    if (!read.ok()) {
+        if (!isOneLineReason(read.reason()))
             std::abort();
         return 0;
     }
-    const QByteArray written = scenarioBytes(*read.scenario);
+    const QByteArray written = scenarioBytes(read.value());
     const std::optional<Scenario> again = readBack(written);
-    if (!again || !(*again == *read.scenario))
+    if (!again || !(*again == read.value()))
         std::abort();
     if (scenarioBytes(*again) != written)
         std::abort();
-    checkApplied(*read.scenario);
+    checkApplied(read.value());
     return 0;
 }

@@ -10,17 +10,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const cashvane::SessionReadResult read = cashvane::readSession(bytes);
-    if (!read.profile) {
-        if (read.reason.isEmpty())
+    const cashvane::Result<cashvane::Profile> read = cashvane::readSession(bytes);
+    if (!read.ok()) {
+        if (read.reason().isEmpty())
             std::abort();
         return 0;
     }
-    const QByteArray written = cashvane::writeSession(*read.profile);
-    const cashvane::SessionReadResult again = cashvane::readSession(written);
-    if (!again.profile || !(*again.profile == *read.profile))
+    const QByteArray written = cashvane::writeSession(read.value());
+    const cashvane::Result<cashvane::Profile> again = cashvane::readSession(written);
+    if (!again.ok() || !(again.value() == read.value()))
         std::abort();
-    if (cashvane::writeSession(*again.profile) != written)
+    if (cashvane::writeSession(again.value()) != written)
         std::abort();
     return 0;
 }

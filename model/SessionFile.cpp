@@ -11,10 +11,10 @@ namespace {
 
 SessionResult failure(const QString& path, const QString& reason)
 {
-    return { false, path, reason };
+    return SessionFailure { path, reason };
 }
 
-QString refusal(const WholeFileRead& file)
+QString refusal(const ReadFailure& file)
 {
     switch (file.problem) {
     case ReadProblem::BrokenLink:
@@ -29,7 +29,6 @@ QString refusal(const WholeFileRead& file)
             return QStringLiteral("at %1 bytes it is far larger than any session file")
                 .arg(file.size);
         return QStringLiteral("it is far larger than any session file");
-    case ReadProblem::None:
     case ReadProblem::Missing:
     case ReadProblem::Unreadable:
         break;
@@ -49,10 +48,8 @@ QString sessionFilePath(const QString& given, const QString& sessionPath)
     return path;
 }
 
-QString SessionResult::message() const
+QString SessionFailure::message() const
 {
-    if (ok)
-        return {};
     return QStringLiteral("The session file \"%1\" could not be used: %2.").arg(path, reason);
 }
 
@@ -64,33 +61,33 @@ void resetProfile(Profile& profile)
 SessionResult loadSession(Profile& profile, const QString& path)
 {
     const QString filePath = sessionFilePath(path, profile.sessionPath);
-    const WholeFileRead file = readWholeFile(filePath, session::kMaxFileBytes);
-    if (file.problem == ReadProblem::Missing) {
+    const Result<QByteArray, ReadFailure> file = readWholeFile(filePath, session::kMaxFileBytes);
+    if (failedFor(file, ReadProblem::Missing)) {
         resetProfile(profile);
         profile.sessionPath = filePath;
-        return { true, filePath, {} };
+        return filePath;
     }
     if (!file.ok())
-        return failure(filePath, refusal(file));
+        return failure(filePath, refusal(file.failure()));
 
-    SessionReadResult read = readSession(file.bytes);
-    if (!read.profile)
-        return failure(filePath, read.reason);
-    profile = std::move(*read.profile);
+    Result<Profile> read = readSession(file.value());
+    if (!read.ok())
+        return failure(filePath, read.reason());
+    profile = std::move(read).value();
     profile.sessionPath = filePath;
     profile.profileSaved = true;
-    return { true, filePath, {} };
+    return filePath;
 }
 
 SessionResult saveSession(Profile& profile, const QString& path)
 {
     const QString filePath = sessionFilePath(path, profile.sessionPath);
-    const WholeFileWrite written = writeWholeFile(filePath, writeSession(profile));
+    const Result<void, WriteFailure> written = writeWholeFile(filePath, writeSession(profile));
     if (!written.ok())
-        return failure(filePath, written.reason);
+        return failure(filePath, written.reason());
     profile.sessionPath = filePath;
     profile.profileSaved = true;
-    return { true, filePath, {} };
+    return filePath;
 }
 
 } // namespace cashvane

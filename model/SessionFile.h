@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Profile.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -15,15 +16,17 @@ namespace cashvane {
 // either; ".cfp" is appended unless the path already ends in exactly ".cfp".
 QString sessionFilePath(const QString& given, const QString& sessionPath);
 
-struct SessionResult {
-    bool ok = true;
+struct SessionFailure {
     QString path; // the file the operation used, after the path rule
     QString reason; // why it failed, in words a user can act on
 
-    // For a failure, one sentence naming the file and the reason, for a
-    // message box or a command line; empty for a success.
+    // One sentence naming the file and the reason, for a message box or a
+    // command line.
     QString message() const;
 };
+
+// The file the operation used, after the path rule, or why it failed.
+using SessionResult = Result<QString, SessionFailure>;
 
 // Empties the profile: no name, no records, an empty history, bound to no
 // file and counted as saved.

@@ -1,5 +1,6 @@
 #include "SessionReader.h"
 
+#include "ListKindNames.h"
 #include "RecordFields.h"
 #include "SessionFormat.h"
 #include "TextCodec.h"
@@ -74,17 +75,17 @@ void readList(FieldReader& in, std::int32_t count, RecordList<Record>& list,
     }
 }
 
-QString countOutOfRange(std::int32_t count, const char* what)
+QString countOutOfRange(std::int32_t count, ListKind list)
 {
     return QStringLiteral("it claims %1 %2, where a profile holds 0 to %3")
         .arg(count)
-        .arg(QLatin1String(what))
+        .arg(namesOf(list).records)
         .arg(kMaxRecordsPerList);
 }
 
 } // namespace
 
-SessionReadResult readSession(QByteArrayView bytes)
+Result<Profile> readSession(QByteArrayView bytes)
 {
     FieldReader in(bytes);
     Profile profile;
@@ -93,14 +94,14 @@ SessionReadResult readSession(QByteArrayView bytes)
     const std::int32_t expenseCount = in.integer();
     const std::int32_t bankCount = in.integer();
 
-    const std::array<std::pair<std::int32_t, const char*>, 3> counts = { {
-        { incomeCount, "income sources" },
-        { expenseCount, "expenses" },
-        { bankCount, "bank accounts" },
+    const std::array<std::pair<std::int32_t, ListKind>, 3> counts = { {
+        { incomeCount, ListKind::Incomes },
+        { expenseCount, ListKind::Expenses },
+        { bankCount, ListKind::Accounts },
     } };
-    for (const auto& [count, what] : counts) {
+    for (const auto& [count, list] : counts) {
         if (count < 0 || count > kMaxRecordsPerList)
-            return { std::nullopt, countOutOfRange(count, what) };
+            return Failure { countOutOfRange(count, list) };
     }
 
     readList(in, incomeCount, profile.incomes, kEntryFields);
@@ -111,7 +112,7 @@ SessionReadResult readSession(QByteArrayView bytes)
         entry.dateText = in.text();
         entry.actionText = in.text();
     }
-    return { std::move(profile), {} };
+    return profile;
 }
 
 } // namespace cashvane

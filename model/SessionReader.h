@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Profile.h"
+#include "Result.h"
 
 #include <QByteArrayView>
-#include <QString>
-
-#include <optional>
 
 // Turns the bytes of a session file into a profile. The reader knows the byte
 // layout and nothing about files on disk or the profile's binding to one.
@@ -16,12 +14,7 @@
 // profile can hold; such bytes are refused with the reason.
 namespace cashvane {
 
-struct SessionReadResult {
-    std::optional<Profile> profile; // set when the bytes were read
-    QString reason; // why they were refused otherwise
-};
-
 // The profile's sessionPath is left empty and profileSaved true.
-SessionReadResult readSession(QByteArrayView bytes);
+Result<Profile> readSession(QByteArrayView bytes);
 
 } // namespace cashvane

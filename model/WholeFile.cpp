@@ -8,19 +8,25 @@
 
 namespace cashvane {
 
-WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes)
+Result<void, WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     // Unbuffered, so a short write (a full disk, a size limit) shows in the
     // count write() returns: through Qt's buffer, a flush that fell short can
     // still let commit() report success over a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return { WriteOutcome::NotCreated, file.errorString() };
+        return WriteFailure { WriteOutcome::NotCreated, file.errorString() };
     if (file.write(bytes) != bytes.size())
-        return { WriteOutcome::NotWritten, QStringLiteral("the disk took only part of the file") };
+        return WriteFailure { WriteOutcome::NotWritten,
+            QStringLiteral("the disk took only part of the file") };
     if (!file.commit())
-        return { WriteOutcome::NotWritten, file.errorString() };
+        return WriteFailure { WriteOutcome::NotWritten, file.errorString() };
     return {};
+}
+
+WriteOutcome outcomeOf(const Result<void, WriteFailure>& written)
+{
+    return written.ok() ? WriteOutcome::Written : written.failure().outcome;
 }
 
 namespace {
@@ -39,14 +45,14 @@ std::optional<QByteArray> readAtMost(QFile& file, qint64 limit)
     return std::nullopt;
 }
 
-WholeFileRead refused(ReadProblem problem, const QString& reason = {}, qint64 size = -1)
+ReadFailure refused(ReadProblem problem, const QString& reason = {}, qint64 size = -1)
 {
-    return { {}, problem, reason, size };
+    return { problem, reason, size };
 }
 
 } // namespace
 
-WholeFileRead readWholeFile(const QString& path, qint64 limit, FileKinds kinds)
+Result<QByteArray, ReadFailure> readWholeFile(const QString& path, qint64 limit, FileKinds kinds)
 {
     const QFileInfo info(path);
     if (info.exists() && kinds == FileKinds::RegularOnly) {
@@ -72,7 +78,12 @@ WholeFileRead readWholeFile(const QString& path, qint64 limit, FileKinds kinds)
         return refused(ReadProblem::Unreadable, file.errorString());
     if (!bytes)
         return refused(ReadProblem::TooLarge);
-    return { std::move(*bytes), ReadProblem::None, {}, -1 };
+    return std::move(*bytes);
+}
+
+bool failedFor(const Result<QByteArray, ReadFailure>& read, ReadProblem problem)
+{
+    return !read.ok() && read.failure().problem == problem;
 }
 
 } // namespace cashvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,18 +18,18 @@ enum class WriteOutcome {
     NotWritten = 2, // it was made, but the bytes or the final rename did not go through
 };
 
-struct WholeFileWrite {
-    WriteOutcome outcome = WriteOutcome::Written;
-    QString reason; // for a failure, the cause in words
-
-    bool ok() const { return outcome == WriteOutcome::Written; }
+struct WriteFailure {
+    WriteOutcome outcome = WriteOutcome::NotCreated; // never Written
+    QString reason; // the cause in words
 };
 
-WholeFileWrite writeWholeFile(const QString& path, const QByteArray& bytes);
+Result<void, WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Written, or the outcome of the failure, for callers that report it by number.
+WriteOutcome outcomeOf(const Result<void, WriteFailure>& written);
 
 // Why a file was not read. Each caller words the refusal for its own file.
 enum class ReadProblem {
-    None,
     Missing, // nothing is at the path
     BrokenLink, // a link that leads to no file: a loop or a lost target
     Folder,
@@ -43,20 +45,20 @@ enum class FileKinds {
     Any, // whatever the system opens; a folder then fails to open
 };
 
-struct WholeFileRead {
-    QByteArray bytes;
-    ReadProblem problem = ReadProblem::None;
-    QString reason; // the system's words, for Missing, BrokenLink and Unreadable
+struct ReadFailure {
+    ReadProblem problem = ReadProblem::Unreadable;
+    QString reason; // the system's words, for Missing, BrokenLink and Unreadable; else empty
     qint64 size = -1; // for TooLarge, the size when it was known before reading
-
-    bool ok() const { return problem == ReadProblem::None; }
 };
+
+// Whether the read failed for that problem.
+bool failedFor(const Result<QByteArray, ReadFailure>& read, ReadProblem problem);
 
 // The whole file at `path`, at most `limit` bytes of it. A regular file
 // larger than the limit is refused before a byte is read; anything else is
 // read in pieces, so a file that claims no size (a device, a pipe) is read
 // too, and nothing near the limit is reserved in advance.
-WholeFileRead readWholeFile(
+Result<QByteArray, ReadFailure> readWholeFile(
     const QString& path, qint64 limit, FileKinds kinds = FileKinds::RegularOnly);
 
 } // namespace cashvane

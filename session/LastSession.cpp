@@ -28,10 +28,11 @@ bool recordLastSession(const QString& homeDir, const QString& sessionPath)
 
 std::optional<QString> readLastSession(const QString& homeDir)
 {
-    WholeFileRead file = readWholeFile(lastSessionFilePath(homeDir), kMaxFileBytes);
+    Result<QByteArray, ReadFailure> file
+        = readWholeFile(lastSessionFilePath(homeDir), kMaxFileBytes);
     if (!file.ok())
         return std::nullopt;
-    QByteArray& line = file.bytes;
+    QByteArray& line = file.value();
     const auto end
         = std::find_if(line.cbegin(), line.cend(), [](char c) { return c == '\r' || c == '\n'; });
     line.truncate(end - line.cbegin());

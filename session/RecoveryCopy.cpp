@@ -145,7 +145,7 @@ QString RecoveryCopy::carryOut(const Job& job) const
         return problem;
     const auto copy = writeWholeFile(copyPath(), job.session);
     if (!copy.ok())
-        return copy.reason;
+        return copy.reason();
     QFile::setPermissions(copyPath(), permissionsFor(job.permissionsFrom));
     // Without its details the copy is still offered back: not worth a word.
     if (writeWholeFile(detailsPath(), job.details).ok())

@@ -31,9 +31,9 @@ std::optional<ProcessStamp> writerOf(const QString& baseName)
 // name is read from the copy when it is opened.
 RecoveryDetails detailsOf(const QFileInfo& copy, const QString& detailsPath, ProcessStamp writer)
 {
-    const WholeFileRead file = readWholeFile(detailsPath, kMaxDetailsBytes);
+    const Result<QByteArray, ReadFailure> file = readWholeFile(detailsPath, kMaxDetailsBytes);
     if (file.ok()) {
-        if (const std::optional<RecoveryDetails> details = parseRecoveryDetails(file.bytes))
+        if (const std::optional<RecoveryDetails> details = parseRecoveryDetails(file.value()))
             return *details;
     }
     const QDateTime modified = copy.lastModified();

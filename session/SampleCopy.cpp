@@ -14,11 +14,9 @@ namespace {
 // is refused rather than overwritten.
 constexpr int kMostCopies = 1000;
 
-QString whyNotRead(const WholeFileRead& read)
+QString whyNotRead(const ReadFailure& read)
 {
     switch (read.problem) {
-    case ReadProblem::None:
-        break;
     case ReadProblem::Missing:
         return QStringLiteral("it is missing");
     case ReadProblem::Folder:
@@ -37,8 +35,8 @@ QString whyNotRead(const WholeFileRead& read)
 // it already holds exactly them.
 bool freeFor(const QString& path, const QByteArray& sample)
 {
-    const WholeFileRead held = readWholeFile(path, sample.size());
-    return held.problem == ReadProblem::Missing || (held.ok() && held.bytes == sample);
+    const Result<QByteArray, ReadFailure> held = readWholeFile(path, sample.size());
+    return failedFor(held, ReadProblem::Missing) || (held.ok() && held.value() == sample);
 }
 
 QString copyName(const QFileInfo& shipped, int number)
@@ -53,41 +51,36 @@ QString copyName(const QFileInfo& shipped, int number)
 
 } // namespace
 
-SampleCopy copySample(const QString& shippedPath, const QString& dataDir)
+Result<QString> copySample(const QString& shippedPath, const QString& dataDir)
 {
-    SampleCopy copy;
-    const WholeFileRead sample = readWholeFile(shippedPath, session::kMaxFileBytes);
+    const Result<QByteArray, ReadFailure> sample
+        = readWholeFile(shippedPath, session::kMaxFileBytes);
     if (!sample.ok()) {
-        copy.error = QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
-                         .arg(shippedPath, whyNotRead(sample));
-        return copy;
+        return Failure { QStringLiteral("The sample profile \"%1\" cannot be read: %2.")
+                             .arg(shippedPath, whyNotRead(sample.failure())) };
     }
     const QDir folder(dataDir);
     if (!folder.mkpath(QStringLiteral("."))) {
-        copy.error = QStringLiteral(
+        return Failure { QStringLiteral(
             "The sample profile cannot be copied: the folder \"%1\" cannot be made.")
-                         .arg(folder.path());
-        return copy;
+                             .arg(folder.path()) };
     }
     const QFileInfo shipped(shippedPath);
     for (int number = 1; number <= kMostCopies; ++number) {
         const QString path = folder.filePath(copyName(shipped, number));
-        if (!freeFor(path, sample.bytes))
+        if (!freeFor(path, sample.value()))
             continue;
-        const WholeFileWrite written = writeWholeFile(path, sample.bytes);
+        const Result<void, WriteFailure> written = writeWholeFile(path, sample.value());
         if (!written.ok()) {
-            copy.error = QStringLiteral("The sample profile cannot be copied to \"%1\": %2.")
-                             .arg(path, written.reason);
-            return copy;
+            return Failure { QStringLiteral("The sample profile cannot be copied to \"%1\": %2.")
+                                 .arg(path, written.reason()) };
         }
-        copy.path = path;
-        return copy;
+        return path;
     }
-    copy.error
-        = QStringLiteral("The sample profile cannot be copied: \"%1\" already holds %2 copies.")
-              .arg(folder.path())
-              .arg(kMostCopies);
-    return copy;
+    return Failure { QStringLiteral(
+        "The sample profile cannot be copied: \"%1\" already holds %2 copies.")
+                         .arg(folder.path())
+                         .arg(kMostCopies) };
 }
 
 } // namespace cashvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QString>
 
 // The sample profile ships beside the program, read-only once installed and
@@ -9,16 +11,11 @@
 // file is only ever read.
 namespace cashvane {
 
-struct SampleCopy {
-    QString path; // the copy, on success
-    QString error; // for a failure, one sentence naming the file and the cause
-
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Copies the shipped sample into dataDir under its own file name. A file of
-// that name that differs from the sample (a copy the user changed) is kept,
-// and the copy takes the next free name: "Sam_Reyes-2.cfp", and so on.
-SampleCopy copySample(const QString& shippedPath, const QString& dataDir);
+// Copies the shipped sample into dataDir under its own file name, and gives
+// the path of the copy. A file of that name that differs from the sample (a
+// copy the user changed) is kept, and the copy takes the next free name:
+// "Sam_Reyes-2.cfp", and so on. A refusal is one sentence naming the file and
+// the cause.
+Result<QString> copySample(const QString& shippedPath, const QString& dataDir);
 
 } // namespace cashvane

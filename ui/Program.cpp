@@ -25,11 +25,11 @@ const QString kSamplePath = QStringLiteral("samples/Sam_Reyes.cfp");
 
 // A picture that cannot be decoded leaves a blank one of its size: the
 // window still works, and the chart is painted over it anyway.
-QImage pictureOrBlank(const DecodedPicture& decoded, QSize size)
+QImage pictureOrBlank(const Result<QImage>& decoded, QSize size)
 {
     if (decoded.ok())
-        return decoded.image;
-    qWarning("A built-in picture could not be decoded: %s", qPrintable(decoded.error));
+        return decoded.value();
+    qWarning("A built-in picture could not be decoded: %s", qPrintable(decoded.reason()));
     QImage blank(size, QImage::Format_RGB32);
     blank.fill(Qt::lightGray);
     return blank;
@@ -83,12 +83,12 @@ void Program::reopenLastSession()
 void Program::openSample()
 {
     const QString shipped = folders_.programDir + kSamplePath;
-    const SampleCopy copy = copySample(shipped, folders_.dataDir);
+    const Result<QString> copy = copySample(shipped, folders_.dataDir);
     if (copy.ok()) {
-        commands_.openFile(copy.path);
+        commands_.openFile(copy.value());
         return;
     }
-    prompts_.message(Tone::Error, QStringLiteral("Error"), copy.error, Buttons::Ok);
+    prompts_.message(Tone::Error, QStringLiteral("Error"), copy.reason(), Buttons::Ok);
     commands_.openFile(shipped);
     Profile unbound = document_.profile();
     unbound.sessionPath.clear();

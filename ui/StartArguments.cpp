@@ -33,28 +33,23 @@ std::string_view optionName(const QByteArray& argument)
     return name.substr(0, name.find('='));
 }
 
-StartRequest refuse(const QString& reason)
-{
-    return { StartRequest::Action::Refuse, {}, reason };
-}
-
 // Qt holds file names as UTF-8 text: a name whose bytes are not UTF-8 would
 // come back as another name, so it is refused rather than opened wrongly.
 // (QFile::decodeName would also drop a leading U+FEFF.)
-StartRequest startWith(const QByteArray& argument)
+Result<StartRequest> startWith(const QByteArray& argument)
 {
     const QString name = decodeUtf8(argument);
     if (name.toUtf8() != argument) {
-        return refuse(QStringLiteral("the file name \"%1\" is not valid UTF-8, which the program "
-                                     "cannot keep as it is")
-                          .arg(name));
+        return Failure { QStringLiteral("the file name \"%1\" is not valid UTF-8, which the "
+                                        "program cannot keep as it is")
+                             .arg(name) };
     }
-    return { StartRequest::Action::Start, QFileInfo(name).absoluteFilePath(), {} };
+    return StartRequest { StartRequest::Action::Start, QFileInfo(name).absoluteFilePath() };
 }
 
 } // namespace
 
-StartRequest parseStartArguments(const std::vector<QByteArray>& arguments)
+Result<StartRequest> parseStartArguments(const std::vector<QByteArray>& arguments)
 {
     std::vector<QByteArray> files;
     bool optionsEnded = false;
@@ -67,21 +62,23 @@ StartRequest parseStartArguments(const std::vector<QByteArray>& arguments)
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
-            return { StartRequest::Action::Help, {}, {} };
+            return StartRequest { StartRequest::Action::Help, {} };
         } else if (argument == "--version") {
-            return { StartRequest::Action::Version, {}, {} };
+            return StartRequest { StartRequest::Action::Version, {} };
         } else if (isOneOf(optionName(argument), kQtOptionsWithValue)) {
             if (!argument.contains('=') && ++i == arguments.size())
-                return refuse(QStringLiteral("the option %1 needs a value").arg(argument));
+                return Failure { QStringLiteral("the option %1 needs a value").arg(argument) };
         } else if (!isOneOf(optionName(argument), kQtFlags)) {
-            return refuse(
-                QStringLiteral("unknown option %1; see cashvane --help").arg(decodeUtf8(argument)));
+            return Failure {
+                QStringLiteral("unknown option %1; see cashvane --help").arg(decodeUtf8(argument))
+            };
         }
     }
     if (files.size() > 1)
-        return refuse(QStringLiteral("more than one file given; cashvane opens one session file"));
+        return Failure { QStringLiteral(
+            "more than one file given; cashvane opens one session file") };
     if (files.empty())
-        return {};
+        return StartRequest {};
     return startWith(files.front());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,15 +15,15 @@
 namespace cashvane {
 
 struct StartRequest {
-    enum class Action { Start, Help, Version, Refuse };
+    enum class Action { Start, Help, Version };
 
     Action action = Action::Start;
     QString file; // Start: the session file to open, as an absolute path; empty for none
-    QString reason; // Refuse: why, in one line
 };
 
-// `arguments` are the program's arguments after its name, as given.
-StartRequest parseStartArguments(const std::vector<QByteArray>& arguments);
+// `arguments` are the program's arguments after its name, as given. A refusal
+// says why in one line.
+Result<StartRequest> parseStartArguments(const std::vector<QByteArray>& arguments);
 
 // The text of --help and of --version.
 QString startUsage();

@@ -36,7 +36,11 @@ int print(std::FILE* stream, const QString& text, int status)
 int main(int argc, char* argv[])
 {
     std::vector<QByteArray> arguments(argv + 1, argv + argc);
-    const cashvane::StartRequest request = cashvane::parseStartArguments(arguments);
+    const cashvane::Result<cashvane::StartRequest> parsed
+        = cashvane::parseStartArguments(arguments);
+    if (!parsed.ok())
+        return print(stderr, QStringLiteral("cashvane: %1\n").arg(parsed.reason()), kBadArguments);
+    const cashvane::StartRequest& request = parsed.value();
     switch (request.action) {
     case cashvane::StartRequest::Action::Start:
         break;
@@ -44,8 +48,6 @@ int main(int argc, char* argv[])
         return print(stdout, cashvane::startUsage(), 0);
     case cashvane::StartRequest::Action::Version:
         return print(stdout, cashvane::startVersion(), 0);
-    case cashvane::StartRequest::Action::Refuse:
-        return print(stderr, QStringLiteral("cashvane: %1\n").arg(request.reason), kBadArguments);
     }
 
     // The window's fixed layout counts its own menu bar: moved into a

@@ -28,7 +28,7 @@ void showMissingTemplate(
             .arg(QDir::toNativeSeparators(templatePath), reason));
 }
 
-QString refusal(const WholeFileRead& file)
+QString refusal(const ReadFailure& file)
 {
     switch (file.problem) {
     case ReadProblem::Folder:
@@ -36,7 +36,6 @@ QString refusal(const WholeFileRead& file)
         return QStringLiteral("it is not a regular file");
     case ReadProblem::TooLarge:
         return QStringLiteral("the file is too large to be a template");
-    case ReadProblem::None:
     case ReadProblem::Missing:
     case ReadProblem::BrokenLink:
     case ReadProblem::Unreadable:
@@ -65,12 +64,12 @@ QString reportTemplatePath(const QString& programDir)
 
 bool loadReportTemplate(QTextDocument& document, const QString& templatePath)
 {
-    const WholeFileRead file = readWholeFile(templatePath, kMaxTemplateBytes);
+    const Result<QByteArray, ReadFailure> file = readWholeFile(templatePath, kMaxTemplateBytes);
     if (!file.ok()) {
-        showMissingTemplate(document, templatePath, refusal(file));
+        showMissingTemplate(document, templatePath, refusal(file.failure()));
         return false;
     }
-    setRichText(document, readRtf(file.bytes));
+    setRichText(document, readRtf(file.value()));
     return true;
 }
 

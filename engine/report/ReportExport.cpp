@@ -15,12 +15,12 @@ QString reportExportPath(const QString& chosen)
 
 WriteOutcome writeReportFile(const QTextDocument& document, const QString& path)
 {
-    return writeWholeFile(path, writeRtf(richTextOf(document))).outcome;
+    return outcomeOf(writeWholeFile(path, writeRtf(richTextOf(document))));
 }
 
 WriteOutcome writeReportPdf(const QTextDocument& document, const QString& path)
 {
-    return writeWholeFile(path, reportPdf(document)).outcome;
+    return outcomeOf(writeWholeFile(path, reportPdf(document)));
 }
 
 } // namespace cashvane

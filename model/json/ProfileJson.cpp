@@ -177,7 +177,7 @@ Json profileToJson(const Profile& profile)
     };
 }
 
-ProfileFromJson profileFromJson(const Json& json)
+Result<Profile> profileFromJson(const Json& json)
 {
     try {
         const JsonObjectReader root(json, "", "the profile",
@@ -192,9 +192,9 @@ ProfileFromJson profileFromJson(const Json& json)
             profile.history.entry(static_cast<int>(i) + 1)
                 = historyEntryFromJson(*history[i], "history[" + std::to_string(i) + "]");
         }
-        return { std::move(profile), {} };
+        return profile;
     } catch (const JsonRefused& error) {
-        return { std::nullopt, QString::fromStdString(error.what()) };
+        return Failure { QString::fromStdString(error.what()) };
     }
 }
 

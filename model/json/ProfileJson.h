@@ -1,12 +1,10 @@
 #pragma once
 
 #include "model/Profile.h"
+#include "model/Result.h"
 #include "model/json/Json.h"
 #include "model/json/JsonReader.h"
 
-#include <QString>
-
-#include <optional>
 #include <set>
 #include <string_view>
 
@@ -17,16 +15,12 @@ namespace cashvane {
 
 Json profileToJson(const Profile& profile);
 
-struct ProfileFromJson {
-    std::optional<Profile> profile; // set when the JSON made a profile
-    QString reason; // where and why it did not otherwise
-};
-
 // Missing keys read as empty texts and zeros. Refused: a key the profile does
 // not have, a value of the wrong kind, an integer outside 32 bits, a text
 // holding CR, LF or NUL (a session file could not keep it), more than 100
 // records in a list or more than 99 history entries.
-ProfileFromJson profileFromJson(const Json& json);
+// A refusal says where and why.
+Result<Profile> profileFromJson(const Json& json);
 
 // One income source or expense, as the lists of the profile hold it, for the
 // forms that carry entries of their own.

@@ -31,7 +31,7 @@ protected:
             expense.amount = 10.0f * static_cast<float>(k) + 0.5f;
             profile_.expenses.append(expense);
         }
-        EXPECT_TRUE(saveSession(profile_, pathOf("profile.cfp")).ok);
+        EXPECT_TRUE(saveSession(profile_, pathOf("profile.cfp")).ok());
         return pathOf("profile.cfp");
     }
 

@@ -38,9 +38,9 @@ TEST(PngWriterTest, ANullPictureIsRefusedAndNoFileIsLeft)
 {
     QTemporaryDir folder;
     EXPECT_FALSE(encodePng(QImage()));
-    const PngWriteResult result = writePng(QImage(), folder.filePath("null.png"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.reason.contains(folder.filePath("null.png")));
+    const Result<void> result = writePng(QImage(), folder.filePath("null.png"));
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.reason().contains(folder.filePath("null.png")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("null.png")));
 }
 
@@ -49,7 +49,7 @@ TEST(PngWriterTest, WritingReplacesTheWholeFile)
     QTemporaryDir folder;
     const QString path = folder.filePath("picture.png");
     test::writeBytes(path, QByteArray(100000, 'x'));
-    ASSERT_TRUE(writePng(testCard(), path).ok);
+    ASSERT_TRUE(writePng(testCard(), path).ok());
     EXPECT_EQ(test::readBytes(path), *encodePng(testCard()));
 }
 
@@ -57,7 +57,7 @@ TEST(PngWriterTest, AWriteTheDiskCutsShortFailsAndLeavesTheOldPicture)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("picture.png");
-    ASSERT_TRUE(writePng(testCard(), path).ok);
+    ASSERT_TRUE(writePng(testCard(), path).ok());
     // Noise does not compress: its PNG is far over the limit below, yet within
     // the size a buffered writer would hold back until the end.
     std::minstd_rand draw(7);
@@ -70,7 +70,7 @@ TEST(PngWriterTest, AWriteTheDiskCutsShortFailsAndLeavesTheOldPicture)
     ASSERT_LT(encodePng(noise)->size(), 16384);
 
     const int status
-        = test::runWithFileSizeLimit(4096, [&] { return writePng(noise, path).ok ? 1 : 0; });
+        = test::runWithFileSizeLimit(4096, [&] { return writePng(noise, path).ok() ? 1 : 0; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(test::readBytes(path), *encodePng(testCard()));
 }

@@ -45,7 +45,7 @@ protected:
                 chargedTo(entry(F::Weekly, 12.5f, { 2, 8, 2010 }, std::nullopt, "Coffee"), 1, 1) },
             { account("Everyday", "Bank", 120, 100), account("Joint, \"House\"", "Bank", 0),
                 account("Savings", "Bank", 2000) });
-        ASSERT_TRUE(saveSession(profile, session).ok);
+        ASSERT_TRUE(saveSession(profile, session).ok());
     }
 
     test::CliRun forecast(const QStringList& options) const

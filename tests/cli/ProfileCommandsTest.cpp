@@ -27,7 +27,7 @@ protected:
 TEST_F(ProfileCommandsTest, ExportThenImportGivesBackTheSameBytes)
 {
     Profile profile = test::richProfile();
-    ASSERT_TRUE(saveSession(profile, pathOf("original.cfp")).ok);
+    ASSERT_TRUE(saveSession(profile, pathOf("original.cfp")).ok());
 
     const test::CliRun exported = runCli({ "export", pathOf("original.cfp") });
     ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
@@ -158,7 +158,7 @@ TEST_F(ProfileCommandsTest, ImportTakesMissingKeysAsEmptyAndZero)
     ASSERT_EQ(runCli({ "import", pathOf("short.json"), pathOf("short") }).status, 0);
 
     Profile loaded;
-    ASSERT_TRUE(loadSession(loaded, pathOf("short.cfp")).ok);
+    ASSERT_TRUE(loadSession(loaded, pathOf("short.cfp")).ok());
     EXPECT_EQ(loaded.profileName, "Short");
     ASSERT_EQ(loaded.expenseCount(), 1);
     RecurringEntry taxes;
@@ -248,7 +248,7 @@ TEST_F(ProfileCommandsTest, FilesThatCannotBeUsedAndBadUsageExitWithTwo)
 TEST_F(ProfileCommandsTest, OutputThatCannotBeWrittenExitsWithTwo)
 {
     Profile profile = test::richProfile();
-    ASSERT_TRUE(saveSession(profile, pathOf("profile.cfp")).ok);
+    ASSERT_TRUE(saveSession(profile, pathOf("profile.cfp")).ok());
     for (const QStringList& arguments : { QStringList { "export", pathOf("profile.cfp") },
              QStringList { "views", pathOf("profile.cfp") }, QStringList { "--help" } }) {
         const test::CliRun run = runCli(arguments, "/dev/full");

@@ -97,7 +97,7 @@ protected:
             ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
         } else {
             Profile profile = randomFullProfile(15);
-            ASSERT_TRUE(saveSession(profile, session).ok);
+            ASSERT_TRUE(saveSession(profile, session).ok());
         }
     }
 };
@@ -155,7 +155,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         Profile profile = test::profileWith({ test::entry(F::Weekly, 10.25f, { 1, 1, 2010 }) }, {},
             { test::account("Main", "Bank", -30.5f) });
-        ASSERT_TRUE(saveSession(profile, session).ok);
+        ASSERT_TRUE(saveSession(profile, session).ok());
     }
 };
 

@@ -124,7 +124,7 @@ protected:
     void writeReport(const Profile& profile, const QString& out)
     {
         Profile saved = profile;
-        EXPECT_TRUE(saveSession(saved, pathOf("profile.cfp")).ok);
+        EXPECT_TRUE(saveSession(saved, pathOf("profile.cfp")).ok());
         const test::CliRun run = test::runCli(
             { "report", pathOf("profile.cfp"), "-o", pathOf(out), "--now", "2010-08-11 09:00:00" });
         EXPECT_EQ(run.status, 0) << run.err.toStdString();

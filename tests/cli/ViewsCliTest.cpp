@@ -25,7 +25,7 @@ protected:
         for (int k = 1; k <= 14; ++k)
             profile.expenses.append(entry(F::Weekly, static_cast<float>(k), { 1, 1, 2010 }));
         profile.profileName = QStringLiteral("Sam Reyes");
-        ASSERT_TRUE(saveSession(profile, path).ok);
+        ASSERT_TRUE(saveSession(profile, path).ok());
     }
 
     test::CliRun views(const QStringList& options) const

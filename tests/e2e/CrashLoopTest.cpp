@@ -84,7 +84,7 @@ TEST(CrashLoop, EveryCopyAKillLeavesLoadsAndIsTheLastStateOrTheOneBefore)
     QTemporaryDir work;
     const QString session = work.filePath(QStringLiteral("Crash.cfp"));
     Profile start = startingProfile();
-    ASSERT_TRUE(saveSession(start, session).ok);
+    ASSERT_TRUE(saveSession(start, session).ok());
     const std::vector<QByteArray> states = everyState(session);
     QRandomGenerator random(20261212);
     int copiesChecked = 0;
@@ -111,7 +111,7 @@ TEST(CrashLoop, EveryCopyAKillLeavesLoadsAndIsTheLastStateOrTheOneBefore)
             continue;
         const QString copy = recovery.filePath(copies.front());
         Profile loaded;
-        ASSERT_TRUE(loadSession(loaded, copy).ok) << copy.toStdString();
+        ASSERT_TRUE(loadSession(loaded, copy).ok()) << copy.toStdString();
         const QByteArray bytes = test::readBytes(copy);
         const int lowest = std::max(0, done - 1);
         const int highest = std::min(kExpenses, done + 1);

@@ -93,18 +93,18 @@ TEST(ScenarioDraft, AScenarioFromAFileOpensAsTheDraftThatMakesIt)
     made.setIncluded(kRent, false);
     made.add(ListKind::Expenses, entry(F::Weekly, 80, { 2, 8, 2010 }));
 
-    const ScenarioDraft::Loaded loaded = ScenarioDraft::fromScenario(tight(), made.scenario());
-    ASSERT_TRUE(loaded.draft) << loaded.refusal.toStdString();
-    EXPECT_EQ(loaded.draft->scenario(), made.scenario());
-    EXPECT_FALSE(loaded.draft->isIncluded(kRent));
-    EXPECT_EQ(loaded.draft->entry(kWages).amount, 2500.0f);
+    const Result<ScenarioDraft> loaded = ScenarioDraft::fromScenario(tight(), made.scenario());
+    ASSERT_TRUE(loaded.ok()) << loaded.reason().toStdString();
+    EXPECT_EQ(loaded.value().scenario(), made.scenario());
+    EXPECT_FALSE(loaded.value().isIncluded(kRent));
+    EXPECT_EQ(loaded.value().entry(kWages).amount, 2500.0f);
 
     Scenario elsewhere;
     elsewhere.leaveOut.push_back({ ListKind::Expenses, 3 });
-    const ScenarioDraft::Loaded refused = ScenarioDraft::fromScenario(tight(), elsewhere);
-    EXPECT_FALSE(refused.draft);
+    const Result<ScenarioDraft> refused = ScenarioDraft::fromScenario(tight(), elsewhere);
+    ASSERT_FALSE(refused.ok());
     EXPECT_EQ(
-        refused.refusal, "The what-if names expenses number 3, but the profile has 2 expenses.");
+        refused.reason(), "The what-if names expenses number 3, but the profile has 2 expenses.");
 }
 
 // This month's payments fall in week 0 (ending 14 August 2010): Everyday's
@@ -115,14 +115,14 @@ TEST(ScenarioAnswer, SaysHowTheLowestPointAndEachAccountsLimitMove)
 {
     const Forecast today = forecastCashflow(tight(), kNow);
     ScenarioDraft draft(tight());
-    const ScenarioAnswerOutcome unchanged = answerScenario(tight(), today, draft.scenario(), kNow);
-    ASSERT_TRUE(unchanged.answer);
-    EXPECT_EQ(unchanged.answer->withChanges, today);
+    const Result<ScenarioAnswer> unchanged = answerScenario(tight(), today, draft.scenario(), kNow);
+    ASSERT_TRUE(unchanged.ok());
+    EXPECT_EQ(unchanged.value().withChanges, today);
 
     draft.setIncluded(kRent, false);
-    const ScenarioAnswerOutcome outcome = answerScenario(tight(), today, draft.scenario(), kNow);
-    ASSERT_TRUE(outcome.answer) << outcome.refusal.toStdString();
-    const ScenarioAnswer& answer = *outcome.answer;
+    const Result<ScenarioAnswer> outcome = answerScenario(tight(), today, draft.scenario(), kNow);
+    ASSERT_TRUE(outcome.ok()) << outcome.reason().toStdString();
+    const ScenarioAnswer& answer = outcome.value();
     EXPECT_EQ(answer.lowestToday, "Today: lowest 2630.00, week ending 14 / 08 / 10");
     EXPECT_EQ(
         answer.lowestWithChanges, "With the changes: lowest 3580.00, week ending 14 / 08 / 10");
@@ -137,9 +137,9 @@ TEST(ScenarioAnswer, AWhatIfThatDoesNotFitIsRefusedWithItsReason)
     Scenario tooMany;
     for (int k = 0; k < 99; ++k)
         tooMany.additions.push_back({ ListKind::Expenses, entry(F::Weekly, 1, { 2, 8, 2010 }) });
-    const ScenarioAnswerOutcome outcome = answerScenario(tight(), today, tooMany, kNow);
-    EXPECT_FALSE(outcome.answer);
-    EXPECT_EQ(outcome.refusal,
+    const Result<ScenarioAnswer> outcome = answerScenario(tight(), today, tooMany, kNow);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.reason(),
         "The what-if adds 99 expenses to 2; a profile holds at most 100 expenses.");
 }
 

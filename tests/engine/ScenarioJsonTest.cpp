@@ -95,33 +95,32 @@ Scenario everyKind()
 TEST(ScenarioJson, EveryKindOfMemberMakesTheRoundTrip)
 {
     const Scenario scenario = everyKind();
-    const ScenarioRead fromJson = scenarioFromJson(scenarioToJson(scenario));
-    ASSERT_TRUE(fromJson.scenario) << fromJson.problem.toStdString();
-    EXPECT_TRUE(fromJson.problem.isEmpty());
-    EXPECT_EQ(*fromJson.scenario, scenario);
+    const Result<Scenario> fromJson = scenarioFromJson(scenarioToJson(scenario));
+    ASSERT_TRUE(fromJson.ok()) << fromJson.reason().toStdString();
+    EXPECT_EQ(fromJson.value(), scenario);
 
     const QByteArray bytes = scenarioBytes(scenario);
     EXPECT_TRUE(bytes.endsWith("}\n"));
-    const ScenarioRead fromBytes = scenarioFromJson(Json::parse(bytes.begin(), bytes.end()));
-    ASSERT_TRUE(fromBytes.scenario) << fromBytes.problem.toStdString();
-    EXPECT_EQ(*fromBytes.scenario, scenario);
-    EXPECT_EQ(scenarioBytes(*fromBytes.scenario), bytes);
+    const Result<Scenario> fromBytes = scenarioFromJson(Json::parse(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(fromBytes.ok()) << fromBytes.reason().toStdString();
+    EXPECT_EQ(fromBytes.value(), scenario);
+    EXPECT_EQ(scenarioBytes(fromBytes.value()), bytes);
 }
 
 TEST(ScenarioJson, AnEmptyScenarioMakesTheRoundTrip)
 {
-    const ScenarioRead read = scenarioFromJson(scenarioToJson(Scenario {}));
-    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
-    EXPECT_TRUE(read.scenario->isEmpty());
+    const Result<Scenario> read = scenarioFromJson(scenarioToJson(Scenario {}));
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    EXPECT_TRUE(read.value().isEmpty());
     EXPECT_EQ(scenarioToJson(Scenario {}).dump(), R"({"leave_out":[],"change":[],"add":[]})");
 }
 
 TEST(ScenarioJson, EveryMemberMayBeLeftOut)
 {
     for (const char* text : { "{}", R"({"leave_out": []})", R"({"change": [], "add": []})" }) {
-        const ScenarioRead read = scenarioFromJson(Json::parse(text));
-        ASSERT_TRUE(read.scenario) << text << ": " << read.problem.toStdString();
-        EXPECT_EQ(*read.scenario, Scenario {}) << text;
+        const Result<Scenario> read = scenarioFromJson(Json::parse(text));
+        ASSERT_TRUE(read.ok()) << text << ": " << read.reason().toStdString();
+        EXPECT_EQ(read.value(), Scenario {}) << text;
     }
 }
 
@@ -168,9 +167,9 @@ TEST(ScenarioJson, TheHeadersExampleReads)
     const Scenario expected { { expense(3) },
         { { income(1), wages, { "amount" } }, { expense(2), moved, { "startDay", "paidInCash" } } },
         { { ListKind::Expenses, loan } } };
-    const ScenarioRead read = scenarioFromJson(json);
-    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
-    EXPECT_EQ(*read.scenario, expected);
+    const Result<Scenario> read = scenarioFromJson(json);
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    EXPECT_EQ(read.value(), expected);
 }
 
 TEST(ScenarioJson, AmountsReadAsTheProfilesDo)
@@ -192,19 +191,22 @@ TEST(ScenarioJson, AmountsReadAsTheProfilesDo)
         const std::string text
             = std::string(R"({"change": [{"list": "incomes", "index": 1, "amount": )") + c.json
             + "}]}";
-        const ScenarioRead read = scenarioFromJson(Json::parse(text));
-        ASSERT_TRUE(read.scenario) << c.json << ": " << read.problem.toStdString();
-        ASSERT_EQ(read.scenario->changes.size(), 1u);
-        EXPECT_TRUE(sameAmount(read.scenario->changes[0].values.amount, c.amount)) << c.json;
+        const Result<Scenario> read = scenarioFromJson(Json::parse(text));
+        ASSERT_TRUE(read.ok()) << c.json << ": " << read.reason().toStdString();
+        ASSERT_EQ(read.value().changes.size(), 1u);
+        EXPECT_TRUE(sameAmount(read.value().changes[0].values.amount, c.amount)) << c.json;
     }
 }
 
 TEST(ScenarioJson, AReadRefusalNamesNoFile)
 {
-    EXPECT_EQ(scenarioFromJson(Json::array()).problem, "the what-if is not an object");
-    EXPECT_FALSE(scenarioFromJson(Json::array()).scenario);
-    EXPECT_EQ(scenarioFromJson(Json::parse(R"({"leave_out": [{"list": "incomes"}]})")).problem,
-        "leave_out[0].index is missing");
+    const Result<Scenario> notAnObject = scenarioFromJson(Json::array());
+    ASSERT_FALSE(notAnObject.ok());
+    EXPECT_EQ(notAnObject.reason(), "the what-if is not an object");
+    const Result<Scenario> noIndex
+        = scenarioFromJson(Json::parse(R"({"leave_out": [{"list": "incomes"}]})"));
+    ASSERT_FALSE(noIndex.ok());
+    EXPECT_EQ(noIndex.reason(), "leave_out[0].index is missing");
 }
 
 class ScenarioFile : public testing::Test {
@@ -222,12 +224,14 @@ protected:
     // to leave no scenario.
     static QString refusalOf(const QString& path)
     {
-        const ScenarioRead read = readScenarioFile(path);
-        EXPECT_FALSE(read.scenario.has_value());
-        EXPECT_FALSE(read.problem.isEmpty());
-        EXPECT_FALSE(read.problem.contains(u'\n')) << read.problem.toStdString();
-        EXPECT_FALSE(read.problem.contains(u'\r')) << read.problem.toStdString();
-        return read.problem;
+        const Result<Scenario> read = readScenarioFile(path);
+        EXPECT_FALSE(read.ok());
+        if (read.ok())
+            return {};
+        EXPECT_FALSE(read.reason().isEmpty());
+        EXPECT_FALSE(read.reason().contains(u'\n')) << read.reason().toStdString();
+        EXPECT_FALSE(read.reason().contains(u'\r')) << read.reason().toStdString();
+        return read.reason();
     }
 
     QTemporaryDir dir_;
@@ -237,10 +241,9 @@ TEST_F(ScenarioFile, AWrittenScenarioReadsBack)
 {
     ASSERT_TRUE(dir_.isValid());
     const QString path = write(scenarioBytes(everyKind()));
-    const ScenarioRead read = readScenarioFile(path);
-    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
-    EXPECT_TRUE(read.problem.isEmpty());
-    EXPECT_EQ(*read.scenario, everyKind());
+    const Result<Scenario> read = readScenarioFile(path);
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    EXPECT_EQ(read.value(), everyKind());
 }
 
 // The bounded reader takes 4 MiB, and no more.
@@ -249,9 +252,9 @@ TEST_F(ScenarioFile, AFileAtTheLimitIsReadAndOneByteMoreIsRefused)
     ASSERT_TRUE(dir_.isValid());
     constexpr qsizetype kLimit = 4 * 1024 * 1024;
     const QByteArray atTheLimit = QByteArray(kLimit - 2, ' ') + "{}";
-    const ScenarioRead read = readScenarioFile(write(atTheLimit));
-    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
-    EXPECT_TRUE(read.scenario->isEmpty());
+    const Result<Scenario> read = readScenarioFile(write(atTheLimit));
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    EXPECT_TRUE(read.value().isEmpty());
 
     const QString path = write(atTheLimit + " ");
     EXPECT_EQ(refusalOf(path), QStringLiteral("\"%1\" is far larger than any what-if").arg(path));
@@ -420,9 +423,9 @@ TEST_F(ScenarioFile, TwoHundredItemsAreRead)
     ASSERT_TRUE(dir_.isValid());
     const QByteArray json
         = "{\"leave_out\": " + listOf(200, R"({"list": "expenses", "index": 100})") + "}";
-    const ScenarioRead read = readScenarioFile(write(json));
-    ASSERT_TRUE(read.scenario) << read.problem.toStdString();
-    EXPECT_EQ(read.scenario->leaveOut, std::vector<EntryPlace>(200, expense(100)));
+    const Result<Scenario> read = readScenarioFile(write(json));
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    EXPECT_EQ(read.value().leaveOut, std::vector<EntryPlace>(200, expense(100)));
 }
 
 } // namespace

@@ -106,13 +106,12 @@ Profile withEntries(Profile profile, const std::vector<RecurringEntry>& incomes,
 // are the business of PreviewWritesTheEditingCommandsLines.
 Profile applied(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = previewScenario(profile, scenario);
-    if (!outcome.profile) {
-        ADD_FAILURE() << "refused: " << outcome.refusal.toStdString();
+    const Result<Profile> outcome = previewScenario(profile, scenario);
+    if (!outcome.ok()) {
+        ADD_FAILURE() << "refused: " << outcome.reason().toStdString();
         return {};
     }
-    EXPECT_TRUE(outcome.refusal.isEmpty()) << outcome.refusal.toStdString();
-    Profile records = *outcome.profile;
+    Profile records = outcome.value();
     records.history = profile.history;
     records.profileSaved = profile.profileSaved;
     return records;
@@ -122,11 +121,14 @@ Profile applied(const Profile& profile, const Scenario& scenario)
 // and to leave no profile.
 std::string refusal(const Profile& profile, const Scenario& scenario)
 {
-    const ScenarioOutcome outcome = previewScenario(profile, scenario);
-    EXPECT_FALSE(outcome.profile.has_value());
-    EXPECT_FALSE(outcome.refusal.isEmpty());
-    EXPECT_FALSE(outcome.refusal.contains(u'\n'));
-    return outcome.refusal.toStdString();
+    const Result<Profile> outcome = previewScenario(profile, scenario);
+    if (outcome.ok()) {
+        ADD_FAILURE() << "not refused";
+        return {};
+    }
+    EXPECT_FALSE(outcome.reason().isEmpty());
+    EXPECT_FALSE(outcome.reason().contains(u'\n'));
+    return outcome.reason().toStdString();
 }
 
 using test::expense;
@@ -292,21 +294,21 @@ TEST(Scenario, BecomesTheEditingCommandsThatMakeIt)
     const ChangeList expected { EntryEdit { ListKind::Incomes, 2, withAmount(stall(), 90.0f) },
         RecordRemoval { ListKind::Expenses, 3 }, RecordRemoval { ListKind::Expenses, 1 },
         EntryAddition { ListKind::Incomes, bonus } };
-    const ScenarioChanges made = scenarioChanges(household(), scenario);
-    ASSERT_TRUE(made.changes.has_value()) << made.refusal.toStdString();
-    EXPECT_EQ(*made.changes, expected);
+    const Result<ChangeList> made = scenarioChanges(household(), scenario);
+    ASSERT_TRUE(made.ok()) << made.reason().toStdString();
+    EXPECT_EQ(made.value(), expected);
 
     Profile byHand = household();
     EXPECT_EQ(applyChanges(byHand, expected, kPreviewTime), 4);
-    const ScenarioOutcome preview = previewScenario(household(), scenario);
-    ASSERT_TRUE(preview.profile.has_value());
-    EXPECT_EQ(*preview.profile, byHand);
-    const HistoryLog& lines = preview.profile->history;
+    const Result<Profile> preview = previewScenario(household(), scenario);
+    ASSERT_TRUE(preview.ok());
+    EXPECT_EQ(preview.value(), byHand);
+    const HistoryLog& lines = preview.value().history;
     EXPECT_EQ(lines.entry(4).actionText, "Edit Income: Other..");
     EXPECT_EQ(lines.entry(3).actionText, "Delete Expense: Gym");
     EXPECT_EQ(lines.entry(2).actionText, "Delete Expense: Rent/Mortgage");
     EXPECT_EQ(lines.entry(1).actionText, "Add Income: Bonus");
-    EXPECT_FALSE(preview.profile->profileSaved);
+    EXPECT_FALSE(preview.value().profileSaved);
 }
 
 TEST(Scenario, AdditionsComeAfterTheEntriesInTheirOrder)

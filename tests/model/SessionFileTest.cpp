@@ -42,7 +42,7 @@ protected:
 TEST_F(SessionFileTest, AnEmptyProfileTakesFourHundredAndTenBytes)
 {
     Profile profile;
-    ASSERT_TRUE(saveSession(profile, pathOf("empty.cfp")).ok);
+    ASSERT_TRUE(saveSession(profile, pathOf("empty.cfp")).ok());
     const QByteArray bytes = test::readBytes(pathOf("empty.cfp"));
     EXPECT_EQ(bytes.size(), 410);
     EXPECT_EQ(bytes, header("", 0, 0, 0) + emptyHistory());
@@ -92,11 +92,11 @@ TEST_F(SessionFileTest, ASavedProfileLoadsBackFieldForField)
     Profile saved = test::richProfile();
     for (int k = saved.expenseCount(); k < 100; ++k)
         saved.expenses.append(saved.incomes.record(1 + k % 2));
-    ASSERT_TRUE(saveSession(saved, pathOf("rich.cfp")).ok);
+    ASSERT_TRUE(saveSession(saved, pathOf("rich.cfp")).ok());
 
     Profile loaded;
     const SessionResult result = loadSession(loaded, pathOf("rich.cfp"));
-    ASSERT_TRUE(result.ok) << result.message().toStdString();
+    ASSERT_TRUE(result.ok()) << result.failure().message().toStdString();
     EXPECT_EQ(loaded, saved);
     EXPECT_TRUE(std::isnan(loaded.incomes.record(2).amount));
     EXPECT_EQ(loaded.profileName, QString::fromUtf8("Zoë's café £ € budget"));
@@ -106,11 +106,11 @@ TEST_F(SessionFileTest, ASavedProfileLoadsBackFieldForField)
 TEST_F(SessionFileTest, LoadingBindsTheProfileAndCountsItAsSaved)
 {
     Profile profile = test::richProfile();
-    ASSERT_TRUE(saveSession(profile, pathOf("bound")).ok);
+    ASSERT_TRUE(saveSession(profile, pathOf("bound")).ok());
     EXPECT_EQ(profile.sessionPath, pathOf("bound.cfp"));
 
     Profile loaded = openProfile();
-    ASSERT_TRUE(loadSession(loaded, pathOf("bound")).ok);
+    ASSERT_TRUE(loadSession(loaded, pathOf("bound")).ok());
     EXPECT_EQ(loaded.sessionPath, pathOf("bound.cfp"));
     EXPECT_TRUE(loaded.profileSaved);
 }
@@ -126,13 +126,12 @@ TEST_F(SessionFileTest, LineEndsOfEveryKindEndATextLine)
             = "Name" + end + body + "Main" + end + account.left(4) + "Bank" + end + account.mid(4);
         for (int k = 0; k < 99; ++k)
             bytes += "01/01/2010" + end + "Action" + end;
-        const SessionReadResult read = readSession(bytes);
-        ASSERT_TRUE(read.profile);
-        EXPECT_EQ(read.profile->profileName, "Name");
-        ASSERT_EQ(read.profile->bankCount(), 1);
-        EXPECT_EQ(
-            read.profile->accounts.record(1), (BankAccount { "Main", 3, "Bank", 5.0f, 6.0f }));
-        EXPECT_EQ(read.profile->history.entry(99), (HistoryEntry { "01/01/2010", "Action" }));
+        const Result<Profile> read = readSession(bytes);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().profileName, "Name");
+        ASSERT_EQ(read.value().bankCount(), 1);
+        EXPECT_EQ(read.value().accounts.record(1), (BankAccount { "Main", 3, "Bank", 5.0f, 6.0f }));
+        EXPECT_EQ(read.value().history.entry(99), (HistoryEntry { "01/01/2010", "Action" }));
     }
 }
 
@@ -142,16 +141,16 @@ TEST_F(SessionFileTest, ALoneCarriageReturnTakesAFollowingLineFeedByteIntoTheLin
     // is byte 10: it is read as part of the line end, and every number after
     // it starts one byte later.
     const QByteArray bytes = "A\r" + int32Bytes(10) + int32Bytes(0) + int32Bytes(0);
-    const SessionReadResult read = readSession(bytes);
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->profileName, "A");
-    EXPECT_EQ(read.profile->incomeCount(), 0);
+    const Result<Profile> read = readSession(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().profileName, "A");
+    EXPECT_EQ(read.value().incomeCount(), 0);
 
     // Any other byte after a lone CR is left for the next field.
-    const SessionReadResult other
+    const Result<Profile> other
         = readSession("A\r" + int32Bytes(1) + int32Bytes(0) + int32Bytes(0));
-    ASSERT_TRUE(other.profile);
-    EXPECT_EQ(other.profile->incomeCount(), 1);
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other.value().incomeCount(), 1);
 }
 
 TEST_F(SessionFileTest, AFileCutShortLoadsWithTheMissingFieldsEmpty)
@@ -165,16 +164,16 @@ TEST_F(SessionFileTest, AFileCutShortLoadsWithTheMissingFieldsEmpty)
     shortened[cut - 2] = 0x01;
     shortened[cut - 1] = 0x02;
 
-    const SessionReadResult read = readSession(shortened);
-    ASSERT_TRUE(read.profile);
-    ASSERT_EQ(read.profile->incomeCount(), 2);
-    ASSERT_EQ(read.profile->expenseCount(), 6);
-    EXPECT_EQ(read.profile->incomes.record(1).title, "Wages / Salary");
-    EXPECT_EQ(read.profile->incomes.record(1).useCustom, 0x0201); // low-order bytes only
-    EXPECT_EQ(read.profile->incomes.record(1).amount, 0.0f);
-    EXPECT_EQ(read.profile->incomes.record(2), RecurringEntry {});
-    EXPECT_EQ(read.profile->accounts.record(2), BankAccount {});
-    EXPECT_EQ(read.profile->history, HistoryLog {});
+    const Result<Profile> read = readSession(shortened);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.value().incomeCount(), 2);
+    ASSERT_EQ(read.value().expenseCount(), 6);
+    EXPECT_EQ(read.value().incomes.record(1).title, "Wages / Salary");
+    EXPECT_EQ(read.value().incomes.record(1).useCustom, 0x0201); // low-order bytes only
+    EXPECT_EQ(read.value().incomes.record(1).amount, 0.0f);
+    EXPECT_EQ(read.value().incomes.record(2), RecurringEntry {});
+    EXPECT_EQ(read.value().accounts.record(2), BankAccount {});
+    EXPECT_EQ(read.value().history, HistoryLog {});
 }
 
 TEST_F(SessionFileTest, AHistoryCutOffAfterTenEntriesLeavesTheRestEmpty)
@@ -185,24 +184,24 @@ TEST_F(SessionFileTest, AHistoryCutOffAfterTenEntriesLeavesTheRestEmpty)
     const QByteArray bytes = writeSession(full);
     const qsizetype afterTen
         = header("", 0, 0, 0).size() + 10 * QByteArray("11/08/2010\r\nLine 1\r\n").size() + 1;
-    const SessionReadResult read = readSession(bytes.left(afterTen));
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->history.entry(10).actionText, "Line 10");
+    const Result<Profile> read = readSession(bytes.left(afterTen));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().history.entry(10).actionText, "Line 10");
     for (int k = 11; k <= 99; ++k)
-        EXPECT_EQ(read.profile->history.entry(k), HistoryEntry {}) << "entry " << k;
+        EXPECT_EQ(read.value().history.entry(k), HistoryEntry {}) << "entry " << k;
 }
 
 TEST_F(SessionFileTest, ASmallerProfileSavedOverALargerFileLeavesOnlyItself)
 {
     Profile large = test::richProfile();
-    ASSERT_TRUE(saveSession(large, pathOf("reuse.cfp")).ok);
+    ASSERT_TRUE(saveSession(large, pathOf("reuse.cfp")).ok());
     Profile small;
     small.profileName = "Small";
-    ASSERT_TRUE(saveSession(small, pathOf("reuse.cfp")).ok);
+    ASSERT_TRUE(saveSession(small, pathOf("reuse.cfp")).ok());
 
     EXPECT_EQ(QFile(pathOf("reuse.cfp")).size(), 415);
     Profile loaded;
-    ASSERT_TRUE(loadSession(loaded, pathOf("reuse.cfp")).ok);
+    ASSERT_TRUE(loadSession(loaded, pathOf("reuse.cfp")).ok());
     small.sessionPath = loaded.sessionPath;
     EXPECT_EQ(loaded, small);
 }
@@ -211,6 +210,7 @@ TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
 {
     const std::int32_t counts[] = { 101, -1, std::numeric_limits<std::int32_t>::max(),
         std::numeric_limits<std::int32_t>::min() };
+    const char* lists[] = { "income sources", "expenses", "bank accounts" };
     for (int position = 0; position < 3; ++position) {
         for (std::int32_t count : counts) {
             int values[3] = { 0, 0, 0 };
@@ -219,10 +219,11 @@ TEST_F(SessionFileTest, ImpossibleCountsAreRefusedAndTheOpenProfileIsKept)
 
             Profile profile = openProfile();
             const SessionResult result = loadSession(profile, pathOf("bad.cfp"));
-            EXPECT_FALSE(result.ok);
-            EXPECT_TRUE(result.message().contains(pathOf("bad.cfp")));
-            EXPECT_TRUE(result.message().contains(QString::number(count)))
-                << result.message().toStdString();
+            EXPECT_FALSE(result.ok());
+            EXPECT_TRUE(result.failure().message().contains(pathOf("bad.cfp")));
+            EXPECT_TRUE(result.failure().message().contains(
+                QStringLiteral("it claims %1 %2, where").arg(count).arg(lists[position])))
+                << result.failure().message().toStdString();
             EXPECT_EQ(profile, openProfile());
         }
     }
@@ -241,8 +242,9 @@ TEST_F(SessionFileTest, FilesThatCannotBeReadAreRefusedAndTheOpenProfileIsKept)
     for (const char* name : { "folder.cfp", "huge.cfp", "pipe.cfp" }) {
         Profile profile = openProfile();
         const SessionResult result = loadSession(profile, pathOf(name));
-        EXPECT_FALSE(result.ok) << name;
-        EXPECT_TRUE(result.message().contains(pathOf(name))) << result.message().toStdString();
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_TRUE(result.failure().message().contains(pathOf(name)))
+            << result.failure().message().toStdString();
         EXPECT_EQ(profile, openProfile()) << name;
     }
 }
@@ -251,7 +253,7 @@ TEST_F(SessionFileTest, AMissingFileGivesAnEmptyProfileBoundToItAndCreatesNothin
 {
     Profile profile = openProfile();
     const SessionResult result = loadSession(profile, pathOf("new"));
-    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.ok());
     Profile expected;
     expected.sessionPath = pathOf("new.cfp");
     EXPECT_EQ(profile, expected);
@@ -261,10 +263,10 @@ TEST_F(SessionFileTest, AMissingFileGivesAnEmptyProfileBoundToItAndCreatesNothin
 TEST_F(SessionFileTest, AReadOnlyFileOpens)
 {
     Profile saved = test::richProfile();
-    ASSERT_TRUE(saveSession(saved, pathOf("locked.cfp")).ok);
+    ASSERT_TRUE(saveSession(saved, pathOf("locked.cfp")).ok());
     QFile::setPermissions(pathOf("locked.cfp"), QFile::ReadOwner | QFile::ReadGroup);
     Profile loaded;
-    EXPECT_TRUE(loadSession(loaded, pathOf("locked.cfp")).ok);
+    EXPECT_TRUE(loadSession(loaded, pathOf("locked.cfp")).ok());
     EXPECT_EQ(loaded, saved);
 }
 
@@ -272,8 +274,8 @@ TEST_F(SessionFileTest, AFailedSaveChangesNothingAboutTheProfile)
 {
     Profile profile = openProfile();
     const SessionResult result = saveSession(profile, pathOf("no such folder/x.cfp"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message().contains(pathOf("no such folder/x.cfp")));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.failure().message().contains(pathOf("no such folder/x.cfp")));
     EXPECT_EQ(profile, openProfile());
 }
 
@@ -281,13 +283,13 @@ TEST_F(SessionFileTest, ASaveTheDiskCannotTakeWholeFailsAndKeepsTheOldFile)
 {
     Profile old;
     old.profileName = "Old";
-    ASSERT_TRUE(saveSession(old, pathOf("full.cfp")).ok);
+    ASSERT_TRUE(saveSession(old, pathOf("full.cfp")).ok());
     const QByteArray oldBytes = test::readBytes(pathOf("full.cfp"));
 
     const int status = test::runWithFileSizeLimit(500, [&] {
         Profile profile = openProfile();
         const SessionResult result = saveSession(profile, pathOf("full.cfp"));
-        return !result.ok && profile == openProfile() ? 0 : 1;
+        return !result.ok() && profile == openProfile() ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(test::readBytes(pathOf("full.cfp")), oldBytes);
@@ -300,12 +302,12 @@ TEST_F(SessionFileTest, AnEmptyPathSavesToTheBoundFileOrTmpInTheCurrentFolder)
     Profile profile;
     const SessionResult first = saveSession(profile, "");
     QDir::setCurrent(before);
-    EXPECT_TRUE(first.ok);
-    EXPECT_EQ(first.path, "tmp.cfp");
+    EXPECT_TRUE(first.ok());
+    EXPECT_EQ(first.value(), "tmp.cfp");
     EXPECT_TRUE(QFile::exists(pathOf("tmp.cfp")));
 
     profile.sessionPath = pathOf("bound.cfp");
-    EXPECT_EQ(saveSession(profile, "").path, pathOf("bound.cfp"));
+    EXPECT_EQ(saveSession(profile, "").value(), pathOf("bound.cfp"));
     EXPECT_TRUE(QFile::exists(pathOf("bound.cfp")));
 }
 
@@ -346,21 +348,21 @@ TEST(SessionTexts, ReadEightBitTextsAsWindows1252AndWriteUtf8)
         { "plain", "plain" },
     };
     for (const auto& c : cases) {
-        const SessionReadResult read = readSession(header(c.stored, 0, 0, 0));
-        ASSERT_TRUE(read.profile);
-        EXPECT_EQ(read.profile->profileName, QString::fromUtf8(c.text));
-        EXPECT_EQ(writeSession(*read.profile).left(QByteArray(c.text).size() + 2), line(c.text));
+        const Result<Profile> read = readSession(header(c.stored, 0, 0, 0));
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().profileName, QString::fromUtf8(c.text));
+        EXPECT_EQ(writeSession(read.value()).left(QByteArray(c.text).size() + 2), line(c.text));
     }
 }
 
 TEST(SessionTexts, ALeadingByteOrderMarkIsKeptAsPartOfTheText)
 {
-    const SessionReadResult read = readSession(header("\xEF\xBB\xBF"
-                                                      "bom",
+    const Result<Profile> read = readSession(header("\xEF\xBB\xBF"
+                                                    "bom",
         0, 0, 0));
-    ASSERT_TRUE(read.profile);
-    EXPECT_EQ(read.profile->profileName, QChar(0xFEFF) + QStringLiteral("bom"));
-    EXPECT_EQ(writeSession(*read.profile).left(8),
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().profileName, QChar(0xFEFF) + QStringLiteral("bom"));
+    EXPECT_EQ(writeSession(read.value()).left(8),
         line("\xEF\xBB\xBF"
              "bom"));
 }

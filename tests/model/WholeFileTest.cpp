@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -37,16 +38,16 @@ struct ReadCase {
     const char* name;
     Make make;
     FileKinds kinds;
-    ReadProblem problem;
+    std::optional<ReadProblem> problem; // none when the file is read
     QByteArray bytes; // read, when there is no problem
     qint64 sizeBeforeReading; // for TooLarge: -1 when only the reading found it
 };
 
 const ReadCase kCases[] = {
     { "AtTheLimit", [](const QDir& f) { return regularFile(f, QByteArray(kLimit, 'x')); },
-        FileKinds::RegularOnly, ReadProblem::None, QByteArray(kLimit, 'x'), -1 },
+        FileKinds::RegularOnly, std::nullopt, QByteArray(kLimit, 'x'), -1 },
     { "Empty", [](const QDir& f) { return regularFile(f, {}); }, FileKinds::RegularOnly,
-        ReadProblem::None, {}, -1 },
+        std::nullopt, {}, -1 },
     { "OneByteOverTheLimit",
         [](const QDir& f) { return regularFile(f, QByteArray(kLimit + 1, 'x')); },
         FileKinds::RegularOnly, ReadProblem::TooLarge, {}, kLimit + 1 },
@@ -88,18 +89,50 @@ TEST_P(ReadWholeFile, ReadsTheBytesOrSaysWhyNot)
     const ReadCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const WholeFileRead read = readWholeFile(c.make(QDir(dir.path())), kLimit, c.kinds);
-    EXPECT_EQ(read.problem, c.problem);
-    EXPECT_EQ(read.bytes, c.bytes);
+    const Result<QByteArray, ReadFailure> read
+        = readWholeFile(c.make(QDir(dir.path())), kLimit, c.kinds);
+    if (!c.problem) {
+        ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+        EXPECT_EQ(read.value(), c.bytes);
+        return;
+    }
+    ASSERT_FALSE(read.ok());
+    const ReadFailure& failure = read.failure();
+    EXPECT_EQ(failure.problem, *c.problem);
+    EXPECT_TRUE(failedFor(read, *c.problem));
     if (c.problem == ReadProblem::TooLarge) {
-        EXPECT_EQ(read.size, c.sizeBeforeReading);
+        EXPECT_EQ(failure.size, c.sizeBeforeReading);
     }
     const bool systemSaysWhy = c.problem == ReadProblem::Missing
         || c.problem == ReadProblem::BrokenLink || c.problem == ReadProblem::Unreadable;
-    EXPECT_EQ(!read.reason.isEmpty(), systemSaysWhy) << read.reason.toStdString();
+    EXPECT_EQ(!failure.reason.isEmpty(), systemSaysWhy) << failure.reason.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadWholeFile, testing::ValuesIn(kCases), test::CaseName());
+
+TEST(WriteWholeFile, AWrittenFileHoldsTheBytesAndReportsWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("file");
+    const Result<void, WriteFailure> written = writeWholeFile(path, "bytes");
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
+    EXPECT_EQ(outcomeOf(written), WriteOutcome::Written);
+    EXPECT_EQ(readWholeFile(path, kLimit).value(), "bytes");
+}
+
+TEST(WriteWholeFile, AFileThatCannotBeMadeIsNotCreatedWithTheSystemsWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("no such folder/file");
+    const Result<void, WriteFailure> written = writeWholeFile(path, "bytes");
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure().outcome, WriteOutcome::NotCreated);
+    EXPECT_EQ(outcomeOf(written), WriteOutcome::NotCreated);
+    EXPECT_FALSE(written.reason().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
 
 } // namespace
 } // namespace cashvane

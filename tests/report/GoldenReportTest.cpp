@@ -21,7 +21,7 @@ TEST(GoldenReport, TheSampleProfileReadsAsTheCommittedReport)
         = QStringLiteral(CASHVANE_SOURCE_DIR "/tests/report/golden/sam-reyes-report.txt");
     const QString actual = QStringLiteral(CASHVANE_ACTUAL_DIR "/sam-reyes-report.actual.txt");
     Profile profile;
-    ASSERT_TRUE(loadSession(profile, QStringLiteral(CASHVANE_SAMPLE_PROFILE)).ok);
+    ASSERT_TRUE(loadSession(profile, QStringLiteral(CASHVANE_SAMPLE_PROFILE)).ok());
     const CalendarTime now = calendarTime(2026, 12, 9, 9, 30, 0);
     SeededRandom random(7);
     const RecalculationResult result = recalculate(profile, now, now, random);

@@ -207,13 +207,13 @@ TEST(CrashSafety, killedSessionSaveLeavesOldOrNewProfile)
         [&] {
             Profile fresh = newProfile;
             fresh.profileSaved = false;
-            if (!saveSession(fresh, path).ok)
+            if (!saveSession(fresh, path).ok())
                 _exit(2);
         },
         [&] {
             Profile loaded;
             const SessionResult result = loadSession(loaded, path);
-            ASSERT_TRUE(result.ok) << result.message().toStdString();
+            ASSERT_TRUE(result.ok()) << result.failure().message().toStdString();
             if (loaded == oldProfile)
                 ++sawOld;
             else if (loaded == newProfile)
@@ -226,7 +226,7 @@ TEST(CrashSafety, killedSessionSaveLeavesOldOrNewProfile)
         },
         [&] {
             Profile loaded;
-            return loadSession(loaded, path).ok && loaded == newProfile;
+            return loadSession(loaded, path).ok() && loaded == newProfile;
         });
     std::cout << "[ outcome  ] old profile " << sawOld << " times, new profile " << sawNew
               << " times" << std::endl;

@@ -345,7 +345,7 @@ void expectLoad(const QString& path, const std::optional<Profile>& expected, con
     Profile profile = openProfile();
     const SessionResult result = loadSession(profile, path);
     if (expected) {
-        ASSERT_TRUE(result.ok) << result.message().toStdString();
+        ASSERT_TRUE(result.ok()) << result.failure().message().toStdString();
         Profile wanted = *expected;
         wanted.sessionPath = path;
         wanted.profileSaved = true;
@@ -359,8 +359,8 @@ void expectLoad(const QString& path, const std::optional<Profile>& expected, con
         EXPECT_TRUE(profile.history == wanted.history) << "the history differs";
         EXPECT_TRUE(profile == wanted);
     } else {
-        ASSERT_FALSE(result.ok) << "loaded a file that must be refused";
-        const QString message = result.message();
+        ASSERT_FALSE(result.ok()) << "loaded a file that must be refused";
+        const QString message = result.failure().message();
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(reasonWord))) << message.toStdString();
         EXPECT_TRUE(profile == openProfile()) << "the open profile was changed";
@@ -389,14 +389,14 @@ TEST(HostileSessionFiles, randomBytesAfterAValidHeaderLoadAndSurviveASave)
     // Which texts the noise makes is not worth stating byte by byte; that it
     // loads with its header and saves and loads back unchanged is.
     Profile profile = openProfile();
-    ASSERT_TRUE(loadSession(profile, corpusFile("random-history.cfp")).ok);
+    ASSERT_TRUE(loadSession(profile, corpusFile("random-history.cfp")).ok());
     EXPECT_EQ(profile.profileName, QStringLiteral("Noise"));
     EXPECT_EQ(profile.incomeCount() + profile.expenseCount() + profile.bankCount(), 0);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(saveSession(profile, dir.filePath(QStringLiteral("again.cfp"))).ok);
+    ASSERT_TRUE(saveSession(profile, dir.filePath(QStringLiteral("again.cfp"))).ok());
     Profile reloaded;
-    ASSERT_TRUE(loadSession(reloaded, dir.filePath(QStringLiteral("again.cfp"))).ok);
+    ASSERT_TRUE(loadSession(reloaded, dir.filePath(QStringLiteral("again.cfp"))).ok());
     EXPECT_TRUE(reloaded == profile);
 }
 

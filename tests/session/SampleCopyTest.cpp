@@ -53,10 +53,10 @@ TEST_P(SampleCopyTest, CopiesTheSampleWithoutTouchingAnyEarlierCopy)
         else
             test::writeBytes(data(name), bytes);
     }
-    const SampleCopy copy = copySample(shipped(), data({}));
-    ASSERT_TRUE(copy.ok()) << copy.error.toStdString();
-    EXPECT_EQ(copy.path, data(GetParam().copiedTo));
-    EXPECT_EQ(test::readBytes(copy.path), kSample);
+    const Result<QString> copy = copySample(shipped(), data({}));
+    ASSERT_TRUE(copy.ok()) << copy.reason().toStdString();
+    EXPECT_EQ(copy.value(), data(GetParam().copiedTo));
+    EXPECT_EQ(test::readBytes(copy.value()), kSample);
     for (const auto& [name, bytes] : GetParam().before) {
         if (!name.endsWith('/')) {
             EXPECT_EQ(test::readBytes(data(name)), bytes) << name.toStdString();
@@ -89,10 +89,9 @@ TEST(SampleCopyRefusal, NamesTheFileAndTheCause)
             "made." },
     };
     for (const auto& c : cases) {
-        const SampleCopy copy = copySample(c.shipped, c.dataDir);
-        EXPECT_FALSE(copy.ok());
-        EXPECT_TRUE(copy.path.isEmpty());
-        EXPECT_TRUE(copy.error.startsWith(c.error)) << copy.error.toStdString();
+        const Result<QString> copy = copySample(c.shipped, c.dataDir);
+        ASSERT_FALSE(copy.ok());
+        EXPECT_TRUE(copy.reason().startsWith(c.error)) << copy.reason().toStdString();
     }
 }
 

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace cashvane::test {
 namespace {
 
 using Action = StartRequest::Action;
+constexpr std::optional<Action> kRefused = std::nullopt;
 
 struct ArgumentsCase {
     const char* name;
     std::vector<QByteArray> arguments;
-    Action action;
+    std::optional<Action> action;
     QString file; // relative to the current folder
     QString says; // the start of the reason for a refusal
 };
@@ -29,11 +32,10 @@ const ArgumentsCase kCases[] = {
     { "QtOptionsAndAFile", { "-platform", "offscreen", "-style=fusion", "--reverse", "Budget.cfp" },
         Action::Start, "Budget.cfp", {} },
     { "AFileAfterTheEndOfOptions", { "--", "-odd.cfp" }, Action::Start, "-odd.cfp", {} },
-    { "UnknownOption", { "--frobnicate" }, Action::Refuse, {}, "unknown option --frobnicate" },
-    { "TwoFiles", { "a.cfp", "b.cfp" }, Action::Refuse, {}, "more than one file given" },
-    { "AQtOptionWithoutItsValue", { "-platform" }, Action::Refuse, {},
-        "the option -platform needs" },
-    { "ANameThatIsNotUtf8", { "Plan\xFF.cfp" }, Action::Refuse, {}, "the file name \"Plan" },
+    { "UnknownOption", { "--frobnicate" }, kRefused, {}, "unknown option --frobnicate" },
+    { "TwoFiles", { "a.cfp", "b.cfp" }, kRefused, {}, "more than one file given" },
+    { "AQtOptionWithoutItsValue", { "-platform" }, kRefused, {}, "the option -platform needs" },
+    { "ANameThatIsNotUtf8", { "Plan\xFF.cfp" }, kRefused, {}, "the file name \"Plan" },
 };
 
 class StartArguments : public testing::TestWithParam<ArgumentsCase> { };
@@ -41,12 +43,17 @@ class StartArguments : public testing::TestWithParam<ArgumentsCase> { };
 TEST_P(StartArguments, SayWhatTheProgramIsAskedToDo)
 {
     const ArgumentsCase& c = GetParam();
-    const StartRequest request = parseStartArguments(c.arguments);
-    EXPECT_EQ(request.action, c.action);
+    const Result<StartRequest> request = parseStartArguments(c.arguments);
+    if (c.action == kRefused) {
+        ASSERT_FALSE(request.ok());
+        EXPECT_TRUE(request.reason().startsWith(c.says)) << request.reason().toStdString();
+        EXPECT_FALSE(request.reason().contains('\n'));
+        return;
+    }
+    ASSERT_TRUE(request.ok()) << request.reason().toStdString();
+    EXPECT_EQ(request.value().action, *c.action);
     const QString file = c.file.isEmpty() ? QString() : QDir::current().absoluteFilePath(c.file);
-    EXPECT_EQ(request.file.toStdString(), file.toStdString());
-    EXPECT_TRUE(request.reason.startsWith(c.says)) << request.reason.toStdString();
-    EXPECT_FALSE(request.reason.contains('\n'));
+    EXPECT_EQ(request.value().file.toStdString(), file.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartArguments, testing::ValuesIn(kCases),

@@ -77,7 +77,7 @@ TEST_F(SampleStartUp, TheCopyIsReopenedAndTakesTheChanges)
     EXPECT_TRUE(prompts_.shown.size() == 1u) << "the close button saves without a question";
 
     Profile saved;
-    ASSERT_TRUE(loadSession(saved, copy()).ok);
+    ASSERT_TRUE(loadSession(saved, copy()).ok());
     EXPECT_EQ(saved.expenseCount(), expenses);
     EXPECT_EQ(saved.expenses.record(expenses).title, "Gym");
     EXPECT_EQ(readBytes(shipped()), shippedBytes_);

@@ -31,13 +31,13 @@ QString askProfileName(Prompts& prompts)
 
 void showFailure(Prompts& prompts, const SessionResult& result)
 {
-    prompts.message(Tone::Error, QStringLiteral("Error"), result.message(), Buttons::Ok);
+    prompts.message(Tone::Error, QStringLiteral("Error"), result.failure().message(), Buttons::Ok);
 }
 
 bool saveAndConfirm(Prompts& prompts, Profile& profile, const QString& target)
 {
     const SessionResult result = saveSession(profile, target);
-    if (!result.ok) {
+    if (!result.ok()) {
         showFailure(prompts, result);
         return false;
     }
@@ -107,7 +107,7 @@ NextStep openChosenSession(
             != Answer::Yes)
         return NextStep::Stay;
     const SessionResult result = loadSession(profile, path);
-    if (!result.ok) {
+    if (!result.ok()) {
         showFailure(prompts, result);
         return NextStep::Stay;
     }
@@ -154,7 +154,7 @@ NextStep closeMainWindow(Prompts& prompts, Profile& profile, const QString& home
         return exitProgram(prompts, profile, homeDir);
     if (!profile.profileSaved) {
         const SessionResult result = saveSession(profile, profile.sessionPath);
-        if (!result.ok) {
+        if (!result.ok()) {
             showFailure(prompts, result);
             return NextStep::Stay;
         }
@@ -164,8 +164,10 @@ NextStep closeMainWindow(Prompts& prompts, Profile& profile, const QString& home
 
 void leaveWithoutQuestions(Profile& profile, const QString& homeDir)
 {
+    // No one is there to be told of a failed save: the profile stays
+    // unsaved, and the recovery copy keeps it.
     if (isBound(profile) && !profile.profileSaved)
-        saveSession(profile, profile.sessionPath);
+        static_cast<void>(saveSession(profile, profile.sessionPath));
     leave(profile, homeDir);
 }
 

@@ -1,39 +1,14 @@
 #include "ui/commands/RecordEditing.h"
 
+#include "model/ListKindNames.h"
+
 namespace cashvane {
 
 namespace {
 
-QString recordsOf(ListKind list)
-{
-    switch (list) {
-    case ListKind::Incomes:
-        return QStringLiteral("income sources");
-    case ListKind::Expenses:
-        return QStringLiteral("expenses");
-    case ListKind::Accounts:
-        break;
-    }
-    return QStringLiteral("bank accounts");
-}
-
-// The noun of each list as its menu names it ("Add Bank Account").
-QString itemOf(ListKind list)
-{
-    switch (list) {
-    case ListKind::Incomes:
-        return QStringLiteral("Income");
-    case ListKind::Expenses:
-        return QStringLiteral("Expense");
-    case ListKind::Accounts:
-        break;
-    }
-    return QStringLiteral("Bank Account");
-}
-
 QString commandName(const QString& verb, ListKind list)
 {
-    return verb + u' ' + itemOf(list);
+    return verb + u' ' + namesOf(list).item;
 }
 
 QString transactionName(TransactionKind kind)
@@ -188,7 +163,7 @@ void RecordEditing::refuseFullList(ListKind list)
     prompts_.message(Tone::Error, QStringLiteral("List Full"),
         QStringLiteral("This profile already holds %1 %2.\nRemove one before adding another.")
             .arg(RecordList<RecurringEntry>::kCapacity)
-            .arg(recordsOf(list)),
+            .arg(namesOf(list).records),
         Buttons::Ok);
 }
 

@@ -302,10 +302,10 @@ bool WindowCommands::offerRecovery()
     for (const AbandonedCopy& copy : abandonedCopies(recovery_.folder())) {
         Profile recovered;
         const SessionResult read = loadSession(recovered, copy.copyPath);
-        if (!read.ok) {
+        if (!read.ok()) {
             const QString aside = moveAside(copy);
             prompts_.message(Tone::Error, QStringLiteral("Error"),
-                unreadableCopyMessage(copy.copyPath, read.reason, aside), Buttons::Ok);
+                unreadableCopyMessage(copy.copyPath, read.reason(), aside), Buttons::Ok);
             continue;
         }
         const RecoveryDetails& details = copy.details;

@@ -11,12 +11,12 @@ extern const std::size_t kChartCanvasJpegSize;
 
 namespace cashvane {
 
-DecodedPicture bannerPicture()
+Result<QImage> bannerPicture()
 {
     return decodePng(assets::kBannerPng, assets::kBannerPngSize);
 }
 
-DecodedPicture initialChartPicture()
+Result<QImage> initialChartPicture()
 {
     return decodeJpeg(assets::kChartCanvasJpeg, assets::kChartCanvasJpegSize);
 }

@@ -65,9 +65,22 @@ bool readPixels(JpegReader& reader, unsigned char* bits, std::size_t bytesPerLin
     return true;
 }
 
+Result<QImage> decode(JpegReader& reader, const unsigned char* data, std::size_t size)
+{
+    if (!startReading(reader, data, size))
+        return Failure { QString::fromLatin1(reader.message) };
+    QImage image(static_cast<int>(reader.info.output_width),
+        static_cast<int>(reader.info.output_height), QImage::Format_RGB32);
+    if (image.isNull())
+        return Failure { QStringLiteral("the picture is too large") };
+    if (!readPixels(reader, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
+        return Failure { QString::fromLatin1(reader.message) };
+    return image;
+}
+
 } // namespace
 
-DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size)
+Result<QImage> decodeJpeg(const unsigned char* data, std::size_t size)
 {
     JpegReader reader {};
     reader.info.err = jpeg_std_error(&reader.errors);
@@ -75,17 +88,7 @@ DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size)
     reader.errors.emit_message = failOnWarning;
     reader.info.client_data = &reader;
 
-    DecodedPicture decoded;
-    if (startReading(reader, data, size)) {
-        QImage image(static_cast<int>(reader.info.output_width),
-            static_cast<int>(reader.info.output_height), QImage::Format_RGB32);
-        if (image.isNull())
-            decoded.error = QStringLiteral("the picture is too large");
-        else if (readPixels(reader, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
-            decoded.image = image;
-    }
-    if (decoded.image.isNull() && decoded.error.isEmpty())
-        decoded.error = QString::fromLatin1(reader.message);
+    Result<QImage> decoded = decode(reader, data, size);
     jpeg_destroy_decompress(&reader.info);
     return decoded;
 }

@@ -1,27 +1,22 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QImage>
-#include <QString>
 
 #include <cstddef>
 
 // Decoding the two pictures the program carries: the banner (PNG) and the
 // chart's starting picture (JPEG). Each decoder works on bytes in memory and
-// reports a damaged picture as an error instead of ending the program.
+// reports a damaged picture with the reason instead of ending the program. A
+// decoded picture is 32-bit RGB and never null.
 namespace cashvane {
 
-struct DecodedPicture {
-    QImage image; // 32-bit RGB; null when decoding failed
-    QString error; // why decoding failed; empty on success
-
-    bool ok() const { return !image.isNull(); }
-};
-
-DecodedPicture decodePng(const unsigned char* data, std::size_t size);
-DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size);
+Result<QImage> decodePng(const unsigned char* data, std::size_t size);
+Result<QImage> decodeJpeg(const unsigned char* data, std::size_t size);
 
 // The pictures built into the program.
-DecodedPicture bannerPicture();
-DecodedPicture initialChartPicture();
+Result<QImage> bannerPicture();
+Result<QImage> initialChartPicture();
 
 } // namespace cashvane

@@ -6,6 +6,7 @@
 #include "engine/ScenarioJson.h"
 #include "engine/chart/BalanceChart.h"
 #include "model/EditingCommands.h"
+#include "model/ListKindNames.h"
 #include "model/WholeFile.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
@@ -42,8 +43,7 @@ bool sameListSizes(const Profile& a, const Profile& b)
 
 QString listText(ListKind list, bool added)
 {
-    const QString name
-        = list == ListKind::Incomes ? QStringLiteral("Income") : QStringLiteral("Expense");
+    const QString name = namesOf(list).item;
     return added ? QStringLiteral("New ") + name : name;
 }
 
@@ -210,15 +210,15 @@ void WhatIfWindow::showAnswer()
 {
     const Scenario scenario = draft_.scenario();
     apply_->setEnabled(!scenario.isEmpty());
-    const ScenarioAnswerOutcome outcome = answerScenario(draft_.profile(), today_, scenario, now_);
+    const Result<ScenarioAnswer> outcome = answerScenario(draft_.profile(), today_, scenario, now_);
     accounts_->clear();
-    if (!outcome.answer) {
+    if (!outcome.ok()) {
         chart_->setPixmap(QPixmap::fromImage(drawBalanceChart(today_)));
-        lowestToday_->setText(outcome.refusal);
+        lowestToday_->setText(outcome.reason());
         lowestWithChanges_->clear();
         return;
     }
-    const ScenarioAnswer& answer = *outcome.answer;
+    const ScenarioAnswer& answer = outcome.value();
     chart_->setPixmap(QPixmap::fromImage(drawComparisonChart(today_, answer.withChanges)));
     lowestToday_->setText(answer.lowestToday);
     lowestWithChanges_->setText(answer.lowestWithChanges);
@@ -250,11 +250,12 @@ void WhatIfWindow::saveScenario()
         QStringLiteral("Save Scenario"), QStringLiteral("what-if.json"), kFilter);
     if (path.isEmpty())
         return;
-    const WholeFileWrite written = writeWholeFile(path, scenarioBytes(draft_.scenario()));
+    const Result<void, WriteFailure> written
+        = writeWholeFile(path, scenarioBytes(draft_.scenario()));
     if (!written.ok()) {
         prompts_.message(Tone::Error, QStringLiteral("Save Scenario"),
             QStringLiteral("The what-if could not be saved to \"%1\": %2")
-                .arg(path, written.reason),
+                .arg(path, written.reason()),
             Buttons::Ok);
     }
 }
@@ -267,17 +268,19 @@ void WhatIfWindow::openScenario()
         = prompts_.openFileName(QStringLiteral("Open Scenario"), QStringLiteral("*.json"), kFilter);
     if (path.isEmpty())
         return;
-    const ScenarioRead read = readScenarioFile(path);
-    QString problem = read.problem;
-    if (read.scenario) {
-        ScenarioDraft::Loaded loaded = ScenarioDraft::fromScenario(latest_, *read.scenario);
-        if (loaded.draft) {
-            setDraft(std::move(*loaded.draft));
-            return;
-        }
-        problem = QStringLiteral("\"%1\" does not fit this profile: %2").arg(path, loaded.refusal);
+    const Result<Scenario> read = readScenarioFile(path);
+    if (!read.ok()) {
+        prompts_.message(Tone::Error, QStringLiteral("Open Scenario"), read.reason(), Buttons::Ok);
+        return;
     }
-    prompts_.message(Tone::Error, QStringLiteral("Open Scenario"), problem, Buttons::Ok);
+    Result<ScenarioDraft> loaded = ScenarioDraft::fromScenario(latest_, read.value());
+    if (!loaded.ok()) {
+        prompts_.message(Tone::Error, QStringLiteral("Open Scenario"),
+            QStringLiteral("\"%1\" does not fit this profile: %2").arg(path, loaded.reason()),
+            Buttons::Ok);
+        return;
+    }
+    setDraft(std::move(loaded).value());
 }
 
 void WhatIfWindow::setDraft(ScenarioDraft draft)
@@ -342,16 +345,16 @@ void WhatIfWindow::apply()
     const Scenario scenario = draft_.scenario();
     if (scenario.isEmpty())
         return;
-    const ScenarioChanges made = scenarioChanges(draft_.profile(), scenario);
-    if (!made.changes) {
-        prompts_.message(Tone::Error, kTitle, made.refusal, Buttons::Ok);
+    const Result<ChangeList> made = scenarioChanges(draft_.profile(), scenario);
+    if (!made.ok()) {
+        prompts_.message(Tone::Error, kTitle, made.reason(), Buttons::Ok);
         return;
     }
     // The window closes first: applying changes the profile, which would
     // otherwise tell this window its what-if is out of date.
     dialogs_.closeAll();
     hide();
-    applier_.applyChanges(*made.changes);
+    applier_.applyChanges(made.value());
 }
 
 bool WhatIfWindow::discardAllowed()

@@ -51,7 +51,7 @@ protected:
     std::optional<Profile> loaded(const QString& path) const
     {
         Profile read;
-        if (!QFile::exists(path) || !loadSession(read, path).ok)
+        if (!QFile::exists(path) || !loadSession(read, path).ok())
             return std::nullopt;
         return read;
     }
@@ -158,7 +158,7 @@ TEST_F(FileMenuTest, OpenSessionStartsInTheHomeFolderAndLoadsTheChosenFile)
 {
     Profile other;
     other.profileName = "Lee Chan";
-    ASSERT_TRUE(saveSession(other, inHome("lee.cfp")).ok);
+    ASSERT_TRUE(saveSession(other, inHome("lee.cfp")).ok());
     profile_.profileSaved = true;
     prompts_.choose(inHome("lee.cfp"));
 

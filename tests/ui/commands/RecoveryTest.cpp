@@ -61,7 +61,7 @@ protected:
     Profile changedSample()
     {
         Profile sample;
-        EXPECT_TRUE(loadSession(sample, sampleCopy()).ok);
+        EXPECT_TRUE(loadSession(sample, sampleCopy()).ok());
         sample.expenses.remove(1);
         sample.history.logAction(
             "Delete Expense: Rent/Mortgage", calendarTime(2010, 8, 12, 20, 5, 0));
@@ -266,7 +266,7 @@ TEST_F(Recovery, EndingWithoutQuestionsSavesABoundProfile)
 
     EXPECT_TRUE(prompts_.shown.empty());
     Profile saved;
-    ASSERT_TRUE(loadSession(saved, sampleCopy()).ok);
+    ASSERT_TRUE(loadSession(saved, sampleCopy()).ok());
     EXPECT_EQ(saved.expenses, changed.expenses);
     EXPECT_EQ(readBytes(lastSessionFilePath(folders_.homeDir)), (sampleCopy() + "\r\n").toUtf8());
     EXPECT_TRUE(filesInFolder().isEmpty());

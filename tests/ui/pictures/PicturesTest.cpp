@@ -15,13 +15,14 @@ QByteArray assetBytes(const char* name)
 
 TEST(PicturesTest, BannerIsLightLetteringOnDarkBlue)
 {
-    const DecodedPicture banner = bannerPicture();
-    ASSERT_TRUE(banner.ok()) << banner.error.toStdString();
-    ASSERT_EQ(banner.image.size(), QSize(560, 50));
+    const Result<QImage> decoded = bannerPicture();
+    ASSERT_TRUE(decoded.ok()) << decoded.reason().toStdString();
+    const QImage& banner = decoded.value();
+    ASSERT_EQ(banner.size(), QSize(560, 50));
     int light = 0;
     for (int x = 0; x < 560; ++x)
-        light += qGray(banner.image.pixel(x, 30)) > 200 ? 1 : 0;
-    const QRgb ground = banner.image.pixel(2, 2);
+        light += qGray(banner.pixel(x, 30)) > 200 ? 1 : 0;
+    const QRgb ground = banner.pixel(2, 2);
     EXPECT_GT(qBlue(ground), qRed(ground) + 40);
     EXPECT_LT(qGray(ground), 80);
     EXPECT_GT(light, 10);
@@ -29,11 +30,12 @@ TEST(PicturesTest, BannerIsLightLetteringOnDarkBlue)
 
 TEST(PicturesTest, ChartCanvasIsLightGreyAndLighterAtTheTop)
 {
-    const DecodedPicture canvas = initialChartPicture();
-    ASSERT_TRUE(canvas.ok()) << canvas.error.toStdString();
-    ASSERT_EQ(canvas.image.size(), QSize(300, 220));
-    const QRgb top = canvas.image.pixel(150, 1);
-    const QRgb bottom = canvas.image.pixel(150, 218);
+    const Result<QImage> decoded = initialChartPicture();
+    ASSERT_TRUE(decoded.ok()) << decoded.reason().toStdString();
+    const QImage& canvas = decoded.value();
+    ASSERT_EQ(canvas.size(), QSize(300, 220));
+    const QRgb top = canvas.pixel(150, 1);
+    const QRgb bottom = canvas.pixel(150, 218);
     EXPECT_GT(qGray(top), 240);
     EXPECT_GT(qGray(top), qGray(bottom));
     EXPECT_GT(qGray(bottom), 200);
@@ -46,16 +48,17 @@ TEST(PicturesTest, DecodersAgreeWithQt)
     for (const char* name : { "banner.png", "chart-canvas.jpg" }) {
         const QByteArray bytes = assetBytes(name);
         const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-        const DecodedPicture decoded = QByteArray(name).endsWith(".png")
+        const Result<QImage> decoded = QByteArray(name).endsWith(".png")
             ? decodePng(data, std::size_t(bytes.size()))
             : decodeJpeg(data, std::size_t(bytes.size()));
         const QImage qt = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(decoded.ok()) << name;
+        const QImage& image = decoded.value();
         if (QByteArray(name).endsWith(".png")) {
-            EXPECT_EQ(decoded.image, qt) << name;
+            EXPECT_EQ(image, qt) << name;
         } else {
-            EXPECT_EQ(decoded.image.size(), qt.size()) << name;
-            EXPECT_LE(std::abs(qGray(decoded.image.pixel(100, 100)) - qGray(qt.pixel(100, 100))), 2)
+            EXPECT_EQ(image.size(), qt.size()) << name;
+            EXPECT_LE(std::abs(qGray(image.pixel(100, 100)) - qGray(qt.pixel(100, 100))), 2)
                 << name;
         }
     }
@@ -86,9 +89,9 @@ TEST(PicturesTest, DamagedPicturesAreReportedNotDecoded)
     for (const auto& c : cases) {
         const auto* data = reinterpret_cast<const unsigned char*>(c.bytes.constData());
         const std::size_t size = std::size_t(c.bytes.size());
-        const DecodedPicture decoded = c.png ? decodePng(data, size) : decodeJpeg(data, size);
-        EXPECT_FALSE(decoded.ok()) << c.name;
-        EXPECT_FALSE(decoded.error.isEmpty()) << c.name;
+        const Result<QImage> decoded = c.png ? decodePng(data, size) : decodeJpeg(data, size);
+        ASSERT_FALSE(decoded.ok()) << c.name;
+        EXPECT_FALSE(decoded.reason().isEmpty()) << c.name;
     }
 }
 

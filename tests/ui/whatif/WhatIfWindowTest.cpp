@@ -60,7 +60,7 @@ protected:
         Profile tight = tightProfile();
         tight.profileName = QStringLiteral("Tight");
         const QString path = homePath("/tight.cfp");
-        EXPECT_TRUE(saveSession(tight, path).ok);
+        EXPECT_TRUE(saveSession(tight, path).ok());
         program_->openFile(path);
         program_->menuCommand(menu::kWhatIf);
     }
@@ -144,7 +144,7 @@ TEST_F(WhatIf, ApplyMakesTheChangesAsOneUndoStep)
     const Records before = recordsOf(profile());
     makeThreeChanges();
     const Records expected
-        = recordsOf(*previewScenario(profile(), window().draft().scenario()).profile);
+        = recordsOf(previewScenario(profile(), window().draft().scenario()).value());
 
     press(id::kApply);
 
@@ -272,7 +272,7 @@ TEST_F(WhatIf, SavedScenariosOpenAgainAndOnesThatDoNotFitAreRefused)
     const QString path = homePath("/what-if.json");
     prompts_.choose(path);
     press(id::kSaveScenario);
-    ASSERT_TRUE(readScenarioFile(path).scenario);
+    ASSERT_TRUE(readScenarioFile(path).ok());
 
     window().startAgain();
     prompts_.choose(path);

@@ -42,7 +42,7 @@ protected:
     {
         const QString path = homePath("forecast.cfp");
         Profile profile = fortnightlyProfile();
-        EXPECT_TRUE(saveSession(profile, path).ok);
+        EXPECT_TRUE(saveSession(profile, path).ok());
         program_->openFile(path);
         program_->window().show();
         forecast_ = forecastCashflow(program_->profile(), testStartTime());
