@@ -26,11 +26,13 @@ using ListRow = QStringList;
 
 // A row of the outlook or projection list, which colour their rows by how the
 // week went. The week's date is kept as a value beside its label text, so that
-// a reader who wants it in another form need not parse the label back.
+// a reader who wants it in another form need not parse the label back; its
+// number says which of the forecast's weeks holds the items behind the row.
 struct ColouredRow {
     QStringList cells;
     QColor background;
     CalendarDate weekEnding {}; // the date the row's label shows
+    int week = 0; // 0 to 52
 
     bool operator==(const ColouredRow&) const = default;
 };
