@@ -36,6 +36,14 @@ float availableFunds(const BankAccount& account)
     return addAmounts(account.balance, account.overdraftLimit);
 }
 
+float totalOfBalances(const Profile& profile)
+{
+    float total = 0.0f;
+    for (const BankAccount& account : profile.accounts)
+        total = addAmounts(total, account.balance);
+    return total;
+}
+
 BankingListing listAccounts(const Profile& profile)
 {
     BankingListing banking;
@@ -56,9 +64,9 @@ BankingListing listAccounts(const Profile& profile)
             { 2, QStringLiteral("Overdraft Limit: ") + limit, std::nullopt });
         listing.treeItems.push_back(
             { 2, QStringLiteral("Available Funds: ") + available, std::nullopt });
-        banking.totalBalance = addAmounts(banking.totalBalance, account.balance);
         listing.block += name + QStringLiteral(" (Balance: ") + balance + QStringLiteral(")\n");
     }
+    banking.totalBalance = totalOfBalances(profile);
     return banking;
 }
 

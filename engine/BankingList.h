@@ -9,9 +9,9 @@
 
 // The banking list: per account its balance, the expenses charged to it, its
 // overdraft limit and the money available on it, with the matching tree
-// branch and report block, and the sum of all balances that the cashflow
-// projection starts from. It reads accounts and expenses; income sources
-// never touch an account here.
+// branch and report block, and the sum of all balances that the forecast
+// starts from. It reads accounts and expenses; income sources never touch an
+// account here.
 namespace cashvane {
 
 // The account's own name, or its bank's name when the own name is empty or
@@ -31,6 +31,10 @@ float accountDebits(const Profile& profile, int k);
 
 // The balance plus the overdraft limit; the debits are not taken off.
 float availableFunds(const BankAccount& account);
+
+// The balances summed in account order: all the money the forecast starts
+// from.
+float totalOfBalances(const Profile& profile);
 
 struct BankingListing {
     Listing listing; // "Banking" with each account and its four figures below it

@@ -7,54 +7,16 @@ namespace cashvane {
 
 namespace {
 
-constexpr QStringView kWeekLabelMask = u"%dd / %mm / %yy";
-constexpr int kSaturday = 6;
-
-std::vector<PaymentCycle> cyclesOf(const RecordList<RecurringEntry>& entries)
-{
-    std::vector<PaymentCycle> cycles;
-    cycles.reserve(static_cast<std::size_t>(entries.count()));
-    for (const RecurringEntry& entry : entries)
-        cycles.emplace_back(entry);
-    return cycles;
-}
-
-// Every entry is asked, active or not, in record order, rounding the sum to
-// single precision after each addition.
-float sumOfShares(std::vector<PaymentCycle>& cycles, WeekWindow week)
-{
-    float sum = 0.0f;
-    for (PaymentCycle& cycle : cycles)
-        sum = addAmounts(sum, cycle.shareOf(week));
-    return sum;
-}
-
-struct WeekFigures {
-    float income;
-    float expenses;
-    float net;
-    float runningBalance;
-};
-
-// The running balance carries every week's net over to the next, week 0's
-// included.
-WeekFigures nextWeek(std::vector<PaymentCycle>& incomes, std::vector<PaymentCycle>& expenses,
-    WeekWindow window, float runningBalance)
-{
-    WeekFigures week { sumOfShares(incomes, window), sumOfShares(expenses, window), 0.0f, 0.0f };
-    week.net = week.income - week.expenses;
-    week.runningBalance = addAmounts(runningBalance, week.net);
-    return week;
-}
-
 // A week as the outlook list shows it; the projection list puts the week's
 // number in front. Each text is made once and shared by the rows and the
-// report block.
-ColouredRow outlookRow(CalendarTime labelTime, const WeekFigures& week)
+// report block. The net is the difference the forecast added to the running
+// balance, taken again from the same two sums, so it is the same float.
+ColouredRow outlookRow(const ForecastWeek& week)
 {
-    return { { maskedDate(kWeekLabelMask, labelTime), moneyText(week.income),
-                 moneyText(week.expenses), moneyText(week.net), moneyText(week.runningBalance) },
-        weekColour(week.net, week.runningBalance), dateOf(labelTime) };
+    const float net = week.income - week.expenses;
+    return { { weekLabelText(week.weekEnding), moneyText(week.income), moneyText(week.expenses),
+                 moneyText(net), moneyText(week.balance) },
+        weekColour(net, week.balance), dateOf(week.weekEnding), week.week };
 }
 
 ColouredRow projectionRow(const QString& number, ColouredRow row)
@@ -72,25 +34,6 @@ QString blockLine(const QString& number, const ColouredRow& row)
 
 } // namespace
 
-CalendarTime firstWeekEnd(CalendarTime now)
-{
-    return now + (kSaturday - dayOfWeek(now)) * kSecondsPerDay;
-}
-
-CalendarTime weekLabelTime(CalendarTime firstWeekEnd, int w)
-{
-    return firstWeekEnd + w * kSecondsPerWeek;
-}
-
-WeekWindow weekWindow(CalendarTime firstWeekEnd, int w)
-{
-    const CalendarDate saturday = dateOf(weekLabelTime(firstWeekEnd, w + 1));
-    const CalendarTime midnight
-        = calendarTime(saturday.year, saturday.month, saturday.day, 0, 0, 0);
-    return { midnight - 6 * kSecondsPerDay,
-        calendarTime(saturday.year, saturday.month, saturday.day, 23, 59, 59) };
-}
-
 QColor weekColour(float weekNet, float runningBalance)
 {
     // Written as "not 0 or more" so that NaN takes the warning colour.
@@ -101,31 +44,28 @@ QColor weekColour(float weekNet, float runningBalance)
     return colours::kWeekFine;
 }
 
-CashflowProjection projectCashflow(const Profile& profile, float totalBalance, CalendarTime now)
+CashflowProjection projectCashflow(const Forecast& forecast)
 {
-    const CalendarTime firstEnd = firstWeekEnd(now);
-    std::vector<PaymentCycle> incomeCycles = cyclesOf(profile.incomes);
-    std::vector<PaymentCycle> expenseCycles = cyclesOf(profile.expenses);
-
     CashflowProjection projection;
     projection.outlook.reserve(kOutlookWeeks);
     projection.projection.reserve(kProjectedWeeks - 1);
     projection.block = QStringLiteral("Wk \tWk-End      \tBalance\n");
-    float runningBalance = totalBalance;
-    for (int w = 0; w < kProjectedWeeks; ++w) {
-        const WeekFigures week
-            = nextWeek(incomeCycles, expenseCycles, weekWindow(firstEnd, w), runningBalance);
-        runningBalance = week.runningBalance;
-        ColouredRow row = outlookRow(weekLabelTime(firstEnd, w), week);
-        if (w != 0) {
-            const QString number = QString::number(w);
+    for (const ForecastWeek& week : forecast.weeks) {
+        ColouredRow row = outlookRow(week);
+        if (week.week != 0) {
+            const QString number = QString::number(week.week);
             projection.block += blockLine(number, row);
             projection.projection.push_back(projectionRow(number, row));
         }
-        if (w < kOutlookWeeks)
+        if (week.week < kOutlookWeeks)
             projection.outlook.push_back(std::move(row));
     }
     return projection;
+}
+
+CashflowProjection projectCashflow(const Profile& profile, float totalBalance, CalendarTime now)
+{
+    return projectCashflow(forecastCashflow(profile, totalBalance, now));
 }
 
 } // namespace cashvane

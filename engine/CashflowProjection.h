@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/PaymentCycle.h"
-#include "engine/RecalculationResult.h"
+#include "engine/Forecast.h"
+#include "engine/ListRows.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 
@@ -10,24 +10,15 @@
 
 #include <vector>
 
-// The cashflow projection: the profile run forward from today for 53 weeks
-// (0 to 52), adding up what each week brings in and takes out and carrying a
-// running balance from the money in all accounts. Week 0 is counted into every
-// running balance but only the outlook list shows it. Which entries pay in a
-// week is the payment cycle's business; where the rows go is the pass's.
+// The cashflow projection's lists and report block: for each of the
+// forecast's weeks what it brings in and takes out, its net and the running
+// balance of all the money, as text, with a colour for how the week went.
+// Week 0 is counted into every running balance but only the outlook list
+// shows it. Working the weeks out is the forecast's business; this only
+// writes its figures into rows.
 namespace cashvane {
 
-inline constexpr int kProjectedWeeks = 53;
 inline constexpr int kOutlookWeeks = 16;
-
-// The coming Saturday at the present time of day, or today on a Saturday.
-CalendarTime firstWeekEnd(CalendarTime now);
-
-// The Saturday before week w, which labels the week's row.
-CalendarTime weekLabelTime(CalendarTime firstWeekEnd, int w);
-
-// The Sunday to Saturday that week w counts: the seven days after its label.
-WeekWindow weekWindow(CalendarTime firstWeekEnd, int w);
 
 // Light red when the running balance is below 0, else light orange when the
 // week lost money, else light green; NaN counts as below 0.
@@ -39,6 +30,10 @@ struct CashflowProjection {
     QString block; // a heading and one line per week 1 to 52
 };
 
+CashflowProjection projectCashflow(const Forecast& forecast);
+
+// The projection of the profile with its money starting from `totalBalance`
+// in all: the forecast worked out afresh, for a caller that has none.
 CashflowProjection projectCashflow(const Profile& profile, float totalBalance, CalendarTime now);
 
 } // namespace cashvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RecalculationResult.h"
+#include "engine/ListRows.h"
 #include "model/RecordList.h"
 #include "model/Records.h"
 

@@ -1,7 +1,6 @@
 #include "Forecast.h"
 
 #include "engine/BankingList.h"
-#include "engine/CashflowProjection.h"
 #include "engine/PaymentCycle.h"
 #include "model/Choices.h"
 #include "model/Money.h"
@@ -45,9 +44,8 @@ std::vector<float> sharesOf(ListCycles& list, WeekWindow window)
 }
 
 // A week's shares of one list summed in record order, each addition rounded
-// to single precision: for the total, as the projection sums them, and for
-// each line (0 the cash, k account k), which takes its own shares in the
-// same order.
+// to single precision: for the whole week, and for each line (0 the cash, k
+// account k), which takes its own shares in the same order.
 struct ListSums {
     float total = 0.0f;
     std::vector<float> lines;
@@ -87,20 +85,24 @@ void lower(LowPoint& low, float balance, int week)
         low = { balance, week };
 }
 
-float totalOfBalances(const Profile& profile)
+// Each account's low point, first week over its limit and latest balance,
+// brought up to the week.
+void followAccounts(std::vector<AccountOutlook>& outlooks, const ForecastWeek& week)
 {
-    float total = 0.0f;
-    for (const BankAccount& account : profile.accounts)
-        total = addAmounts(total, account.balance);
-    return total;
+    for (AccountOutlook& account : outlooks) {
+        const float balance = week.accounts[static_cast<std::size_t>(account.index - 1)];
+        lower(account.lowest, balance, week.week);
+        if (!account.firstWeekOverLimit && addAmounts(balance, account.overdraftLimit) < 0.0f)
+            account.firstWeekOverLimit = week.week;
+        account.endBalance = balance;
+    }
 }
 
 } // namespace
 
 QString weekEndingText(const Forecast& forecast, int week)
 {
-    return maskedDate(
-        u"%dd / %mm / %yy", forecast.weeks.at(static_cast<std::size_t>(week)).weekEnding);
+    return weekLabelText(forecast.weeks.at(static_cast<std::size_t>(week)).weekEnding);
 }
 
 int lineOf(const RecurringEntry& entry, int bankCount)
@@ -111,6 +113,11 @@ int lineOf(const RecurringEntry& entry, int bankCount)
 }
 
 Forecast forecastCashflow(const Profile& profile, CalendarTime now)
+{
+    return forecastCashflow(profile, totalOfBalances(profile), now);
+}
+
+Forecast forecastCashflow(const Profile& profile, float totalBalance, CalendarTime now)
 {
     const int bankCount = profile.bankCount();
     const CalendarTime firstEnd = firstWeekEnd(now);
@@ -123,12 +130,13 @@ Forecast forecastCashflow(const Profile& profile, CalendarTime now)
         forecast.accounts.push_back(
             { k, accountShownName(account, k), account.overdraftLimit, {}, std::nullopt, 0.0f });
     }
-    float total = totalOfBalances(profile);
+    float total = totalBalance;
     float cash = 0.0f;
     std::vector<float> accounts;
     for (const BankAccount& account : profile.accounts)
         accounts.push_back(account.balance);
 
+    forecast.weeks.reserve(kProjectedWeeks);
     for (int w = 0; w < kProjectedWeeks; ++w) {
         const WeekWindow window = weekWindow(firstEnd, w);
         const std::vector<float> in = sharesOf(incomes, window);
@@ -141,18 +149,13 @@ Forecast forecastCashflow(const Profile& profile, CalendarTime now)
             accounts[k - 1]
                 = nextBalance(accounts[k - 1], incomeSums.lines[k], expenseSums.lines[k]);
 
-        ForecastWeek week { w, weekLabelTime(firstEnd, w), total, accounts, cash, {} };
+        ForecastWeek week { w, weekLabelTime(firstEnd, w), incomeSums.total, expenseSums.total,
+            total, accounts, cash, {} };
         dueItems(incomes, in, 1.0f, week.items);
         dueItems(expenses, out, -1.0f, week.items);
         lower(forecast.total, total, w);
         lower(forecast.cash, cash, w);
-        for (AccountOutlook& account : forecast.accounts) {
-            const float balance = accounts[static_cast<std::size_t>(account.index - 1)];
-            lower(account.lowest, balance, w);
-            if (!account.firstWeekOverLimit && addAmounts(balance, account.overdraftLimit) < 0.0f)
-                account.firstWeekOverLimit = w;
-            account.endBalance = balance;
-        }
+        followAccounts(forecast.accounts, week);
         forecast.weeks.push_back(std::move(week));
     }
     return forecast;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ProjectedWeeks.h"
 #include "model/Calendar.h"
 #include "model/ListKind.h"
 #include "model/Profile.h"
@@ -9,22 +10,23 @@
 #include <optional>
 #include <vector>
 
-// The cashflow projection split by where the money goes. Over the same weeks
-// 0 to 52, with the same due rule, cycle counters and single-precision
-// arithmetic, each income source or expense due in a week adds its share to
-// one line: to account k when its bankIndex is k (1 to bankCount) and it is
-// not paid in cash, otherwise to the cash line. Account k's line starts at
-// its balance, the cash line at 0; each week a line sums its incomes in list
-// order, then its expenses in list order, and adds incomes − expenses to its
-// running balance.
+// The one pass over the weeks 0 to 52 (ProjectedWeeks.h) and the profile's
+// payment cycles. Each week, every income source and expense is asked for its
+// share in record order; the shares are summed for the whole week, and for
+// the line each entry pays into: account k when its bankIndex is k (1 to
+// bankCount) and it is not paid in cash, otherwise the cash line. Every sum
+// is rounded to single precision after each addition. Account k's line
+// starts at its balance, the cash line at 0, and the running balance of all
+// the money at the balances summed; each week adds incomes − expenses to
+// each of them.
 //
-// From the lines come each account's lowest point, the first week it is over
-// its overdraft limit (balance + limit < 0), and its balance in week 52; the
-// total's lowest point comes from the projection's own running balance,
-// worked out as the projection works it out, so its figures stay exactly
-// theirs. Summed over the lines, a week's balances give that running balance
-// to within the rounding of the different order of additions. Beside every
-// week go the items due in it.
+// The week's sums and that running balance are the cashflow projection's
+// figures, which its lists show exactly as they stand here. From the lines
+// come each account's lowest point, the first week it is over its overdraft
+// limit (balance + limit < 0), and its balance in week 52. Summed over the
+// lines, a week's balances give the running balance to within the rounding
+// of the different order of additions. Beside every week go the items due
+// in it.
 namespace cashvane {
 
 // An income source or expense due in a week: its list, record number, name as
@@ -42,7 +44,9 @@ struct DueItem {
 struct ForecastWeek {
     int week = 0;
     CalendarTime weekEnding = 0; // the date the projection's row shows
-    float balance = 0.0f; // the projection's running balance
+    float income = 0.0f; // all the week's incomes
+    float expenses = 0.0f; // all the week's expenses
+    float balance = 0.0f; // the running balance of all the money
     std::vector<float> accounts; // each account's running balance, in account order
     float cash = 0.0f;
     std::vector<DueItem> items; // incomes first, each list in record order
@@ -79,6 +83,11 @@ struct Forecast {
 };
 
 Forecast forecastCashflow(const Profile& profile, CalendarTime now);
+
+// As above, with the running balance of all the money starting from
+// `totalBalance` instead of from the balances summed; the accounts' lines
+// still start from their own balances.
+Forecast forecastCashflow(const Profile& profile, float totalBalance, CalendarTime now);
 
 // The date week `week` ends, as the projection's rows show it: "14 / 03 / 27".
 QString weekEndingText(const Forecast& forecast, int week);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ProjectedWeeks.h"
 #include "model/Calendar.h"
 #include "model/Records.h"
 
@@ -7,15 +8,8 @@
 // week only when the whole week lies inside its active period; its cycle
 // counter moves only in active weeks, so a fortnightly entry pays in its
 // first active week of the projection and then in every second active week,
-// whatever its start date. Summing the weeks is the projection's business.
+// whatever its start date. Summing the weeks is the forecast's business.
 namespace cashvane {
-
-// The first and last second of a projected week: Sunday 00:00:00 to the
-// following Saturday 23:59:59.
-struct WeekWindow {
-    CalendarTime start = 0;
-    CalendarTime end = 0;
-};
 
 // From the start date at midnight to the end date at 23:59:59. A one-off
 // payment and an entry without end date run for two years after their start

@@ -79,8 +79,8 @@ RecalculationResult recalculate(
     addListing(result, std::move(banking.listing), result.banking,
         report::kBankingBlockLine + incomes + expenses);
 
-    CashflowProjection projection = projectCashflow(profile, banking.totalBalance, now);
     result.forecast = forecastCashflow(profile, now);
+    CashflowProjection projection = projectCashflow(result.forecast);
     result.outlook = std::move(projection.outlook);
     result.projection = std::move(projection.projection);
     writeField(result,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/RecalculationResult.h"
+#include "engine/ListRows.h"
+#include "engine/ReportField.h"
 #include "model/Profile.h"
 
 #include <vector>

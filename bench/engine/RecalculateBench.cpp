@@ -12,7 +12,9 @@
 // accounts of every frequency with a spread of start and end dates, and 99
 // history lines; and the cashflow projection and the forecast by account of
 // that profile on their own, which is what the projection and forecast
-// commands work out before writing their tables.
+// commands work out before writing their tables. The projection is made from
+// the forecast's weeks, so it is also measured from a forecast worked out
+// beforehand: what the pass spends on it beyond the forecast.
 // Run from the build folder:
 //   bench/engine/recalculate_bench
 namespace {
@@ -91,6 +93,19 @@ void projectFullProfile(benchmark::State& state)
 }
 
 BENCHMARK(projectFullProfile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void projectForecastOfFullProfile(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    const cashvane::Forecast forecast = cashvane::forecastCashflow(fullProfile(), now);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cashvane::projectCashflow(forecast));
+}
+
+BENCHMARK(projectForecastOfFullProfile)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

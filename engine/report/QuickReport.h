@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RecalculationResult.h"
+#include "engine/ReportField.h"
 
 #include <QString>
 #include <QTextDocument>

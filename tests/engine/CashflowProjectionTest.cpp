@@ -1,5 +1,6 @@
 #include "engine/CashflowProjection.h"
 #include "engine/Colours.h"
+#include "model/Money.h"
 #include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,37 @@ TEST(CashflowProjection, ColoursRowsByTheirWeek)
     EXPECT_EQ(
         p.projection[51].cells.mid(2), QStringList({ "100.00", "300.00", "-200.00", "4550.00" }));
     EXPECT_EQ(p.projection[51].background, colours::kWeekLosing);
+}
+
+// Both lists are the forecast's weeks written out. Each row carries the
+// number of the week it shows, by which the window finds that week's items,
+// so a row shown beside another week's items would be caught here.
+TEST(CashflowProjection, EachRowShowsTheForecastWeekOfItsNumber)
+{
+    const Profile profile = test::profileWith({ entry(F::Fortnightly, 100.1f, { 1, 1, 2010 }) },
+        { entry(F::Monthly, 250.7f, { 1, 1, 2010 }), entry(F::Weekly, 3.3f, { 18, 8, 2010 }) });
+    const Forecast forecast = forecastCashflow(profile, 75.5f, test::kWednesday11August2010);
+    const CashflowProjection p = projectCashflow(forecast);
+    struct Case {
+        const char* list;
+        const std::vector<ColouredRow>& rows;
+        int firstWeek;
+        int labelColumn;
+    };
+    const std::vector<Case> cases
+        = { { "outlook", p.outlook, 0, 0 }, { "projection", p.projection, 1, 1 } };
+    for (const Case& c : cases) {
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            const ColouredRow& row = c.rows[r];
+            ASSERT_EQ(row.week, c.firstWeek + static_cast<int>(r)) << c.list;
+            const ForecastWeek& week = forecast.weeks.at(static_cast<std::size_t>(row.week));
+            EXPECT_EQ(row.cells.value(c.labelColumn), weekEndingText(forecast, row.week));
+            EXPECT_EQ(row.cells.value(c.labelColumn + 1), moneyText(week.income)) << c.list;
+            EXPECT_EQ(row.cells.value(c.labelColumn + 2), moneyText(week.expenses)) << c.list;
+            EXPECT_EQ(row.cells.back(), moneyText(week.balance)) << c.list;
+            EXPECT_EQ(row.weekEnding, dateOf(week.weekEnding)) << c.list;
+        }
+    }
 }
 
 } // namespace

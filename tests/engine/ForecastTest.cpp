@@ -176,6 +176,36 @@ TEST(Forecast, TheItemsBehindAWeekComeIncomesFirstWithSignedShares)
     EXPECT_EQ(f.weeks[52].items.size(), 4u) << "the later expense has started";
 }
 
+// A week's incomes and expenses are summed whole, whatever line each pays
+// into; the running balance of all the money starts from the balances summed
+// unless it is told where to start, and the lines start from their own.
+TEST(Forecast, AWeeksSumsTakeEveryLineAndTheTotalStartsWhereItIsTold)
+{
+    const Profile profile = test::profileWith({ weekly(10.0f, 1), weekly(5.0f, 0) },
+        { weekly(3.0f, 2), chargedTo(entry(F::Fortnightly, 8.0f, kLongAgo), 1, 1) },
+        { account("Main", "", 100.0f), account("Savings", "", 50.0f) });
+    struct Case {
+        const char* name;
+        Forecast forecast;
+        float week0;
+        float week1;
+    };
+    const std::vector<Case> cases = {
+        { "BalancesSummed", forecastCashflow(profile, kNow), 154.0f, 166.0f },
+        { "Told", forecastCashflow(profile, -50.0f, kNow), -46.0f, -34.0f },
+    };
+    for (const Case& c : cases) {
+        const std::vector<ForecastWeek>& weeks = c.forecast.weeks;
+        EXPECT_EQ(weeks[0].income, 15.0f) << c.name;
+        EXPECT_EQ(weeks[0].expenses, 11.0f) << c.name;
+        EXPECT_EQ(weeks[1].expenses, 3.0f) << c.name;
+        EXPECT_EQ(weeks[0].balance, c.week0) << c.name;
+        EXPECT_EQ(weeks[1].balance, c.week1) << c.name;
+        EXPECT_EQ(weeks[1].accounts, (std::vector<float> { 120.0f, 44.0f })) << c.name;
+        EXPECT_EQ(weeks[1].cash, 2.0f) << c.name;
+    }
+}
+
 // The projection's figures are its own, exactly; the lines sum to them within
 // the rounding of adding in another order: every addition of a float may be
 // off by half a unit in its last place.

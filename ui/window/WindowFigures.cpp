@@ -57,16 +57,16 @@ QString weekTip(const ForecastWeek& week)
 }
 
 // The whole row takes the week's colour, the cells the row does not fill too,
-// and a text colour that reads on it whatever the desktop's palette. Row r
-// shows week firstWeek + r, whose items its tooltip lists.
+// and a text colour that reads on it whatever the desktop's palette. The
+// tooltip lists the items of the forecast's week that the row shows.
 void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows,
-    const std::vector<ForecastWeek>& weeks, std::size_t firstWeek)
+    const std::vector<ForecastWeek>& weeks)
 {
     list->setRowCount(0);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const ColouredRow& row = rows[static_cast<std::size_t>(r)];
-        const std::size_t week = firstWeek + static_cast<std::size_t>(r);
+        const auto week = static_cast<std::size_t>(row.week);
         const QString tip = week < weeks.size() ? weekTip(weeks[week]) : QString();
         for (int c = 0; c < list->columnCount(); ++c) {
             QTableWidgetItem* item = cell(c < row.cells.size() ? row.cells[c] : QString());
@@ -145,7 +145,7 @@ void MainWindow::fillGlance(const RecalculationResult& result)
     drawExpensesChart(chartPicture_, result.chartSlices);
     chartView_->setPixmap(QPixmap::fromImage(chartPicture_));
     fillList(expenseTotalsList_, result.expenseTotals);
-    fillColouredList(outlookList_, result.outlook, result.forecast.weeks, 0);
+    fillColouredList(outlookList_, result.outlook, result.forecast.weeks);
 }
 
 void MainWindow::fillIncome(const RecalculationResult& result)
@@ -165,7 +165,7 @@ void MainWindow::fillBanking(const RecalculationResult& result)
 
 void MainWindow::fillCashflow(const RecalculationResult& result)
 {
-    fillColouredList(projectionList_, result.projection, result.forecast.weeks, 1);
+    fillColouredList(projectionList_, result.projection, result.forecast.weeks);
 }
 
 void MainWindow::fillForecast(const RecalculationResult& result)
@@ -201,8 +201,7 @@ bool MainWindow::showWeekTip(QEvent* event)
         return true;
     }
     const ForecastWeek& shown = figures_->forecast.weeks[static_cast<std::size_t>(week)];
-    QToolTip::showText(help->globalPos(),
-        maskedDate(u"%dd / %mm / %yy", shown.weekEnding) + u'\n' + weekTip(shown),
+    QToolTip::showText(help->globalPos(), weekLabelText(shown.weekEnding) + u'\n' + weekTip(shown),
         forecastChartView_);
     return true;
 }
