@@ -4,9 +4,9 @@
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "engine/ChartInput.h"
-#include "engine/Forecast.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
+#include "engine/forecast/Forecast.h"
 
 namespace cashvane::cli {
 

@@ -3,8 +3,8 @@
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "TableFormat.h"
-#include "engine/Forecast.h"
-#include "engine/ScenarioJson.h"
+#include "engine/forecast/Forecast.h"
+#include "engine/scenario/ScenarioJson.h"
 
 namespace cashvane::cli {
 

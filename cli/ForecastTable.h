@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Forecast.h"
+#include "engine/forecast/Forecast.h"
 #include "model/Profile.h"
 #include "model/json/Json.h"
 

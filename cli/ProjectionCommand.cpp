@@ -3,8 +3,8 @@
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "TableFormat.h"
-#include "engine/CashflowProjection.h"
 #include "engine/Recalculate.h"
+#include "engine/forecast/CashflowProjection.h"
 
 #include <QRegularExpression>
 

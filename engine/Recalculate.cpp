@@ -1,12 +1,12 @@
 #include "Recalculate.h"
 
 #include "engine/BankingList.h"
-#include "engine/CashflowProjection.h"
 #include "engine/ChartInput.h"
 #include "engine/DateLabel.h"
 #include "engine/EntryLists.h"
 #include "engine/ReportLayout.h"
 #include "engine/SummaryEstimates.h"
+#include "engine/forecast/CashflowProjection.h"
 
 #include <iterator>
 

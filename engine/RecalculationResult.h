@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ChartSlice.h"
-#include "engine/Forecast.h"
 #include "engine/ListRows.h"
 #include "engine/ReportField.h"
+#include "engine/forecast/Forecast.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "OneLineReason.h"
-#include "engine/Scenario.h"
-#include "engine/ScenarioJson.h"
+#include "engine/scenario/Scenario.h"
+#include "engine/scenario/ScenarioJson.h"
 #include "model/json/JsonFile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "engine/Forecast.h"
 #include "engine/ProgramFace.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
+#include "engine/forecast/Forecast.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

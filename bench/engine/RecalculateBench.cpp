@@ -1,7 +1,7 @@
 #include "engine/BankingList.h"
-#include "engine/CashflowProjection.h"
-#include "engine/Forecast.h"
 #include "engine/Recalculate.h"
+#include "engine/forecast/CashflowProjection.h"
+#include "engine/forecast/Forecast.h"
 #include "model/Choices.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "BalanceChart.h"
 
-#include "engine/ProjectedWeeks.h"
+#include "engine/forecast/ProjectedWeeks.h"
 #include "model/Money.h"
 
 #include <QPainter>

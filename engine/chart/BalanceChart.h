@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartText.h"
-#include "engine/Forecast.h"
+#include "engine/forecast/Forecast.h"
 
 #include <QColor>
 #include <QImage>

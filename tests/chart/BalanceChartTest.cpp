@@ -1,6 +1,6 @@
 #include "engine/chart/BalanceChart.h"
 #include "GoldenPicture.h"
-#include "engine/CashflowProjection.h"
+#include "engine/forecast/CashflowProjection.h"
 #include "model/Money.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProfileBuilders.h"

@@ -1,7 +1,7 @@
 #include "engine/ChartInput.h"
-#include "engine/Forecast.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
+#include "engine/forecast/Forecast.h"
 #include "model/SessionFile.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"

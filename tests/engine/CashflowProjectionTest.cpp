@@ -1,4 +1,4 @@
-#include "engine/CashflowProjection.h"
+#include "engine/forecast/CashflowProjection.h"
 #include "engine/Colours.h"
 #include "model/Money.h"
 #include "tests/support/ProfileBuilders.h"

@@ -1,5 +1,5 @@
-#include "engine/Forecast.h"
-#include "engine/CashflowProjection.h"
+#include "engine/forecast/Forecast.h"
+#include "engine/forecast/CashflowProjection.h"
 #include "model/EditingCommands.h"
 #include "model/Money.h"
 #include "tests/support/ProfileBuilders.h"

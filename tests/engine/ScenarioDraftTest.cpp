@@ -1,5 +1,5 @@
-#include "engine/ScenarioDraft.h"
-#include "engine/ScenarioAnswer.h"
+#include "engine/scenario/ScenarioDraft.h"
+#include "engine/scenario/ScenarioAnswer.h"
 #include "tests/support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>

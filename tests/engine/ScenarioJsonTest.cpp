@@ -1,4 +1,4 @@
-#include "engine/ScenarioJson.h"
+#include "engine/scenario/ScenarioJson.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/ScenarioPlaces.h"

@@ -1,5 +1,5 @@
-#include "engine/Scenario.h"
-#include "engine/Forecast.h"
+#include "engine/scenario/Scenario.h"
+#include "engine/forecast/Forecast.h"
 #include "model/json/ProfileJson.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/ScenarioPlaces.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scenario.h"
+#include "engine/scenario/Scenario.h"
 
 // Where a what-if change points, as the cases name it: the k-th income
 // source or expense, from 1.

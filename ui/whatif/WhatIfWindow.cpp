@@ -2,9 +2,9 @@
 
 #include "WhatIfTable.h"
 
-#include "engine/ScenarioAnswer.h"
-#include "engine/ScenarioJson.h"
 #include "engine/chart/BalanceChart.h"
+#include "engine/scenario/ScenarioAnswer.h"
+#include "engine/scenario/ScenarioJson.h"
 #include "model/EditingCommands.h"
 #include "model/ListKindNames.h"
 #include "model/WholeFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Forecast.h"
-#include "engine/ScenarioDraft.h"
+#include "engine/forecast/Forecast.h"
+#include "engine/scenario/ScenarioDraft.h"
 #include "model/ChangeList.h"
 #include "model/Profile.h"
 #include "ui/dialogs/OpenDialogs.h"

@@ -6,7 +6,7 @@
 #include "ui/controls/Controls.h"
 #include "ui/whatif/WhatIfTable.h"
 
-#include "engine/ScenarioJson.h"
+#include "engine/scenario/ScenarioJson.h"
 #include "model/SessionFile.h"
 
 #include <QAction>

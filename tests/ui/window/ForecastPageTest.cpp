@@ -3,10 +3,10 @@
 #include "ui/controls/ControlIds.h"
 
 #include "engine/Colours.h"
-#include "engine/Forecast.h"
 #include "engine/RandomSource.h"
 #include "engine/Recalculate.h"
 #include "engine/chart/BalanceChart.h"
+#include "engine/forecast/Forecast.h"
 #include "model/Money.h"
 #include "model/SessionFile.h"
 

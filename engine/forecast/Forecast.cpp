@@ -1,7 +1,7 @@
 #include "Forecast.h"
 
 #include "engine/BankingList.h"
-#include "engine/PaymentCycle.h"
+#include "engine/forecast/PaymentCycle.h"
 #include "model/Choices.h"
 #include "model/Money.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scenario.h"
+#include "engine/scenario/Scenario.h"
 #include "model/Profile.h"
 #include "model/Result.h"
 

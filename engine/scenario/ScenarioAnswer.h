@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Forecast.h"
-#include "engine/Scenario.h"
+#include "engine/forecast/Forecast.h"
+#include "engine/scenario/Scenario.h"
 #include "model/Result.h"
 
 #include <QString>

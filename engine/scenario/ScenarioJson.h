@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scenario.h"
+#include "engine/scenario/Scenario.h"
 #include "model/Result.h"
 #include "model/json/Json.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Forecast.h"
 #include "engine/ListRows.h"
+#include "engine/forecast/Forecast.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 

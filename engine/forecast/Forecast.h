@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProjectedWeeks.h"
+#include "engine/forecast/ProjectedWeeks.h"
 #include "model/Calendar.h"
 #include "model/ListKind.h"
 #include "model/Profile.h"
