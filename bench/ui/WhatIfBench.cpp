@@ -1,4 +1,5 @@
 #include "FullProfile.h"
+#include "UnaskedPrompts.h"
 
 #include "engine/ProgramFace.h"
 #include "ui/controls/ControlIds.h"
@@ -24,16 +25,8 @@
 namespace {
 
 // The benchmark asks nothing and applies nothing.
-class Unasked final : public cashvane::Prompts, public cashvane::ChangeApplier {
+class Unasked final : public cashvane::bench::UnaskedPrompts, public cashvane::ChangeApplier {
 public:
-    cashvane::Answer message(
-        cashvane::Tone, const QString&, const QString&, cashvane::Buttons) override
-    {
-        return cashvane::Answer::Cancel;
-    }
-    QString inputText(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     void applyChanges(const cashvane::ChangeList&) override { }
 };
 

@@ -1,4 +1,5 @@
 #include "FullProfile.h"
+#include "UnaskedPrompts.h"
 
 #include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
@@ -100,19 +101,6 @@ BENCHMARK_CAPTURE(changeShown, with_recovery_copy, Copy::With)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// The program asks nothing.
-class Unasked final : public cashvane::Prompts {
-public:
-    cashvane::Answer message(
-        cashvane::Tone, const QString&, const QString&, cashvane::Buttons) override
-    {
-        return cashvane::Answer::Cancel;
-    }
-    QString inputText(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 // A change to a full profile made as an entry window makes it, through the
 // document, with every follower on: the pass and the pages on screen, an open
 // What If window working out its forecast afresh, the recovery copy and the
@@ -124,7 +112,7 @@ void changeFollowedEverywhere(benchmark::State& state)
     QTemporaryDir home;
     const cashvane::ProgramFolders folders { QStringLiteral(CASHVANE_SOURCE_DIR "/"),
         home.path() + QStringLiteral("/"), home.path() + QStringLiteral("/data/") };
-    Unasked unasked;
+    cashvane::bench::UnaskedPrompts unasked;
     cashvane::Program program(
         folders, unasked, cashvane::Desktop { [](const QUrl&) { return true; } }, now,
         [now] { return now; }, std::make_unique<cashvane::SeededRandom>(1));
