@@ -1,4 +1,5 @@
 #include "OneLineReason.h"
+#include "ReadBack.h"
 #include "model/json/JsonFile.h"
 #include "model/json/ProfileJson.h"
 
@@ -15,14 +16,8 @@ QByteArray exported(const cashvane::Profile& profile)
 
 std::optional<cashvane::Profile> imported(const QByteArray& bytes)
 {
-    const cashvane::Result<cashvane::Json> parsed
-        = cashvane::parseJson(bytes, QStringLiteral("exported"));
-    if (!parsed.ok())
-        return std::nullopt;
-    cashvane::Result<cashvane::Profile> read = cashvane::profileFromJson(parsed.value());
-    if (!read.ok())
-        return std::nullopt;
-    return std::move(read).value();
+    return readBack(bytes, QStringLiteral("exported"),
+        [](const cashvane::Json& json) { return cashvane::profileFromJson(json); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OneLineReason.h"
+#include "ReadBack.h"
 #include "engine/scenario/Scenario.h"
 #include "engine/scenario/ScenarioJson.h"
 #include "model/json/JsonFile.h"
@@ -85,17 +86,6 @@ void checkApplied(const Scenario& scenario)
         std::abort();
 }
 
-std::optional<Scenario> readBack(const QByteArray& bytes)
-{
-    const Result<Json> parsed = parseJson(bytes, QStringLiteral("written"));
-    if (!parsed.ok())
-        return std::nullopt;
-    Result<Scenario> read = scenarioFromJson(parsed.value());
-    if (!read.ok())
-        return std::nullopt;
-    return std::move(read).value();
-}
-
 } // namespace
 
 // Feeds arbitrary bytes to the what-if reader, as a scenario file's bytes.
@@ -119,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QByteArray written = scenarioBytes(read.value());
-    const std::optional<Scenario> again = readBack(written);
+    const std::optional<Scenario> again = readBack(written, QStringLiteral("written"),
+        [](const Json& json) { return scenarioFromJson(json); });
     if (!again || !(*again == read.value()))
         std::abort();
     if (scenarioBytes(*again) != written)
