@@ -45,7 +45,7 @@ int ProfileDocument::apply(const ChangeList& changes, const QString& origin, Cal
         return 0;
     const QString name = changeCount(origin, done);
     steps_.push(stepTo(before, profile_, name, name));
-    emit changed(DocumentChange::Records);
+    emit changed(DocumentChange::Steps);
     return done;
 }
 
@@ -70,7 +70,7 @@ void ProfileDocument::stepTaken(const RecordsState& records, const QString& line
     records.applyTo(profile_);
     profile_.history.logAction(line, now);
     profile_.profileSaved = false;
-    emit changed(DocumentChange::Records);
+    emit changed(DocumentChange::Steps);
 }
 
 void ProfileDocument::replace(Profile profile)

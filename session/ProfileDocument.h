@@ -23,7 +23,8 @@ namespace cashvane {
 
 // What a change touched, so that each follower does only what it needs.
 enum class DocumentChange {
-    Records, // an editing command, a change list, Undo or Redo
+    Records, // one editing command, as an entry window or Remove makes it
+    Steps, // a change list, Undo or Redo: the records as a whole step
     Replaced, // another profile altogether: New Profile, Open Session, a recovery
     FileState, // saved, bound to another file or renamed; the records stay as they are
     HistoryCleared,

@@ -82,7 +82,7 @@ TEST_F(Document, UndoAndRedoWriteTheirLinesAndAreAnnounced)
     document_.redo(kThen);
     EXPECT_EQ(document_.profile().expenseCount(), 1);
     EXPECT_EQ(newestLine(), "Redo: Delete Expense: Rent/Mortgage");
-    EXPECT_EQ(heard_, (std::vector { C::Records, C::FileState, C::Records, C::Records }));
+    EXPECT_EQ(heard_, (std::vector { C::Records, C::FileState, C::Steps, C::Steps }));
 
     document_.redo(kThen);
     EXPECT_EQ(heard_.size(), 4u) << "nothing to redo: nothing happens";
@@ -96,7 +96,7 @@ TEST_F(Document, AChangeListIsOneStepCountingTheCommandsThatChangedIt)
         RecordRemoval { ListKind::Expenses, 2 }, EntryAddition { ListKind::Expenses, phone } };
 
     EXPECT_EQ(document_.apply(changes, QStringLiteral("What If"), kThen), 2);
-    EXPECT_EQ(heard_, std::vector { C::Records });
+    EXPECT_EQ(heard_, std::vector { C::Steps });
     ASSERT_NE(document_.steps().toUndo(), nullptr);
     EXPECT_EQ(document_.steps().toUndo()->name, "What If: 2 changes");
     EXPECT_EQ(newestLine(), "Add Expense: Phone");

@@ -125,13 +125,14 @@ void MainWindow::prepareCurrentPages()
         prepare(pageOf(panel, panel->currentIndex()));
 }
 
-void MainWindow::showFigures(RecalculationResult result)
+void MainWindow::showFigures(RecalculationResult result, PageAfter after)
 {
     figures_ = std::move(result);
     for (Page& page : pages_)
         page.fresh = false;
     prepareCurrentPages();
-    financePanel_->setCurrentIndex(page::kAtAGlance);
+    if (after == PageAfter::AtAGlance)
+        financePanel_->setCurrentIndex(page::kAtAGlance);
 }
 
 int MainWindow::financePage() const

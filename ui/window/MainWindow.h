@@ -64,7 +64,10 @@ public:
 
     // Shows a recalculation's figures, every list, tree, chart and report
     // emptied and refilled, and turns to the At A Glance page.
-    void showFigures(RecalculationResult result);
+    // After a change the At A Glance page shows what it did; a command that
+    // is not a page's own (Undo, Redo, a what-if applied) keeps the page.
+    enum class PageAfter { AtAGlance, Kept };
+    void showFigures(RecalculationResult result, PageAfter after = PageAfter::AtAGlance);
 
     int financePage() const;
     void showFinancePage(int page);

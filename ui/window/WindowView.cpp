@@ -47,15 +47,17 @@ void WindowView::follow(DocumentChange change)
 {
     if (change == DocumentChange::FileState)
         window_.setProfileName(document_.profile().profileName);
+    else if (change == DocumentChange::Steps)
+        refresh(MainWindow::PageAfter::Kept);
     else
         refresh();
 }
 
-void WindowView::refresh()
+void WindowView::refresh(MainWindow::PageAfter after)
 {
     ++passes_;
     window_.showFigures(
-        recalculate(document_.profile(), pass_.clock(), pass_.startTime, *pass_.random));
+        recalculate(document_.profile(), pass_.clock(), pass_.startTime, *pass_.random), after);
 }
 
 void WindowView::showPage(int financePage)

@@ -49,8 +49,9 @@ public:
 
     CalendarTime now() const { return pass_.clock(); }
 
-    // Works out every figure from the profile and shows them.
-    void refresh();
+    // Works out every figure from the profile and shows them, on the At A
+    // Glance page unless told to keep the page shown.
+    void refresh(MainWindow::PageAfter after = MainWindow::PageAfter::AtAGlance);
     // How many times refresh() ran: each change to the profile shows its
     // figures once, and a command that changed nothing not at all.
     int passes() const { return passes_; }

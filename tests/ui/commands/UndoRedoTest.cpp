@@ -209,6 +209,22 @@ TEST_F(UndoRedo, StepsGoBackInTurnAndANewCommandClearsRedo)
     EXPECT_EQ(menuText(menu::kUndo), "Undo Remove Income: Wages / Salary");
 }
 
+// A removal shows At A Glance, as any change does; Undo and Redo are not
+// the page's own commands and leave the page that is shown.
+TEST_F(UndoRedo, UndoAndRedoKeepThePageShown)
+{
+    selectFirstRow(control::kExpenseList);
+    program_->menuCommand(menu::kRemoveExpense);
+    ASSERT_EQ(program_->window().financePage(), page::kAtAGlance);
+    for (const int shown : { page::kExpenses, page::kForecast }) {
+        program_->window().showFinancePage(shown);
+        program_->menuCommand(menu::kUndo);
+        EXPECT_EQ(program_->window().financePage(), shown);
+        program_->menuCommand(menu::kRedo);
+        EXPECT_EQ(program_->window().financePage(), shown);
+    }
+}
+
 TEST_F(UndoRedo, KeepsAHundredSteps)
 {
     for (int k = 0; k < 105; ++k) {

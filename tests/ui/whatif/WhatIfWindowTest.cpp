@@ -145,10 +145,12 @@ TEST_F(WhatIf, ApplyMakesTheChangesAsOneUndoStep)
     makeThreeChanges();
     const Records expected
         = recordsOf(previewScenario(profile(), window().draft().scenario()).value());
+    program_->window().showFinancePage(page::kForecast);
 
     press(id::kApply);
 
     EXPECT_EQ(program_->commands().whatIfWindow(), nullptr);
+    EXPECT_EQ(program_->window().financePage(), page::kForecast) << "the page shown stays";
     EXPECT_EQ(recordsOf(profile()), expected);
     EXPECT_EQ(profile().incomes.record(1).amount, 2500.0f);
     EXPECT_EQ(profile().expenses.record(1).title, "Food/Shopping");
