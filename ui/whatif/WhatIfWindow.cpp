@@ -102,7 +102,7 @@ void WhatIfWindow::buildControls()
         QStringLiteral("The profile has changed since this what-if was begun."),
         Qt::AlignLeft | Qt::AlignVCenter);
     startAgain_ = button(id::kStartAgain, { 576, 268, 116, 26 }, QStringLiteral("Start A&gain"));
-    connect(startAgain_, &QPushButton::clicked, this, &WhatIfWindow::startAgain);
+    connect(startAgain_, &QPushButton::clicked, this, &WhatIfWindow::startAgainAsked);
     showOutdated(false);
 
     chart_ = addPicture(this, id::kChart, { 82, 300, 536, 226 }, QImage(), Border::None);
@@ -306,6 +306,14 @@ void WhatIfWindow::showChangedRows(const Profile& shown)
         if ((shown.*list).record(place.index) != (draft_.profile().*list).record(place.index))
             showRowOf(row);
     }
+}
+
+// The button throws the what-if's changes away, as Close does: not without
+// asking.
+void WhatIfWindow::startAgainAsked()
+{
+    if (discardAllowed())
+        startAgain();
 }
 
 void WhatIfWindow::startAgain()

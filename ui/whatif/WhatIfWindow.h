@@ -59,6 +59,8 @@ public:
     void openScenario();
     void saveScenario();
     void startAgain();
+    // The Start Again button: asks before changes are thrown away.
+    void startAgainAsked();
     void apply();
     void reject() override;
 

@@ -245,10 +245,18 @@ TEST_F(WhatIf, AChangedProfileOffersToStartAgain)
     EXPECT_EQ(recordsOf(profile()), now);
     EXPECT_TRUE(prompts_.shown.back().text.startsWith("This what-if was made for the profile"));
 
+    prompts_.answer(Answer::No);
+    press(id::kStartAgain);
+    EXPECT_TRUE(prompts_.shown.back().text == "Discard the changes of this what-if?");
+    EXPECT_TRUE(window().isOutdated()) << "No keeps the what-if";
+    EXPECT_FALSE(window().draft().isEmpty());
+
+    prompts_.answer(Answer::Yes);
     press(id::kStartAgain);
     EXPECT_FALSE(window().isOutdated());
     EXPECT_TRUE(window().draft().isEmpty());
     EXPECT_EQ(table().rowCount(), 4);
+    EXPECT_TRUE(prompts_.allAnswersUsed());
 }
 
 TEST_F(WhatIf, AnUnchangedWhatIfFollowsTheProfileWithoutAsking)
