@@ -37,8 +37,7 @@ QByteArray forecastJsonBytes(const Forecast& forecast, const std::optional<Forec
 {
     Json json = forecastJson(forecast);
     if (baseline) {
-        json["baseline"]["total"] = forecastTotalJson(*baseline);
-        json["baseline"]["accounts"] = forecastAccountsJson(*baseline);
+        json["baseline"] = forecastBaselineJson(*baseline);
     }
     return QByteArray::fromStdString(json.dump(2) + "\n");
 }

@@ -68,8 +68,6 @@ Json accountJson(const AccountOutlook& account)
     return json;
 }
 
-} // namespace
-
 Json forecastTotalJson(const Forecast& forecast)
 {
     return lowPointJson(forecast.total);
@@ -82,6 +80,8 @@ Json forecastAccountsJson(const Forecast& forecast)
         accounts.push_back(accountJson(account));
     return accounts;
 }
+
+} // namespace
 
 Json forecastJson(const Forecast& forecast)
 {
@@ -96,13 +96,29 @@ Json forecastJson(const Forecast& forecast)
     return json;
 }
 
+Json forecastBaselineJson(const Forecast& forecast)
+{
+    Json json = Json::object();
+    json["total"] = forecastTotalJson(forecast);
+    json["accounts"] = forecastAccountsJson(forecast);
+    json["cash"] = lowPointJson(forecast.cash);
+    return json;
+}
+
 QByteArray forecastCsv(const Forecast& forecast)
 {
-    QStringList header
-        = { QStringLiteral("week"), QStringLiteral("week_ending"), QStringLiteral("balance") };
+    const QStringList fixed = { QStringLiteral("week"), QStringLiteral("week_ending"),
+        QStringLiteral("balance"), QStringLiteral("cash") };
+    QStringList names;
     for (const AccountOutlook& account : forecast.accounts)
-        header << account.name;
-    header << QStringLiteral("cash");
+        names << account.name;
+    QStringList header = fixed.mid(0, 3);
+    for (const AccountOutlook& account : forecast.accounts) {
+        const bool shared = names.count(account.name) > 1 || fixed.contains(account.name);
+        header << (shared ? QStringLiteral("%1 #%2").arg(account.name).arg(account.index)
+                          : account.name);
+    }
+    header << fixed.last();
     QByteArray csv = csvRecord(header);
     for (const ForecastWeek& week : forecast.weeks) {
         QStringList record = { QString::number(week.week),

@@ -21,13 +21,15 @@
 //     "total": { "lowest_balance": "...", "lowest_week": 0 } }
 //
 // The CSV has a row a week: week, week_ending, balance, one column per
-// account named as the account, and cash.
+// account named as the account, and cash. No two columns share a name: where
+// accounts would share one with each other or with a fixed column, each
+// such account's column is named "<name> #<its number>".
 namespace cashvane::cli {
 
 Json forecastJson(const Forecast& forecast);
-// The "total" and "accounts" objects alone.
-Json forecastTotalJson(const Forecast& forecast);
-Json forecastAccountsJson(const Forecast& forecast);
+// The "total", "accounts" and "cash" objects alone, in that order, for the
+// forecast a what-if is measured against.
+Json forecastBaselineJson(const Forecast& forecast);
 
 QByteArray forecastCsv(const Forecast& forecast);
 

@@ -85,6 +85,25 @@ TEST_F(ForecastCommand, CsvAndJsonGiveTheSameWeeks)
     }
 }
 
+// A spreadsheet or a script takes a column by its name: an account may not
+// share one with another account or with a column of the table's own.
+TEST(ForecastCsv, NoTwoColumnsShareAName)
+{
+    QTemporaryDir folder;
+    const QString session = folder.filePath(QStringLiteral("names.cfp"));
+    Profile profile = test::profileWith({}, {},
+        { account("cash", "Bank", 1), account("Main", "Bank", 2), account("Main", "Other", 3),
+            account("Savings", "Bank", 4), account("balance", "Bank", 5) });
+    ASSERT_TRUE(saveSession(profile, session).ok());
+
+    const test::CliRun csv = test::runCli(
+        QStringList { QStringLiteral("forecast"), session, "--format", "csv" } + kNow);
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(texts(test::readCsvByPython(csv.out, folder.path())[0].toArray()),
+        QStringList({ "week", "week_ending", "balance", "cash #1", "Main #2", "Main #3", "Savings",
+            "balance #5", "cash" }));
+}
+
 TEST_F(ForecastCommand, NamesTheWeekAnAccountGoesOverItsLimitAndTheItemsOfEveryWeek)
 {
     const QJsonObject json = jsonObject(forecast(kNow).out);
@@ -192,9 +211,9 @@ TEST_F(ForecastCommand, AppliesAScenarioAndKeepsTheForecastWithoutItAsTheBaselin
         EXPECT_EQ(everyday.value("first_week_over_limit"), cases[i].firstWeekOverLimit) << i;
         EXPECT_EQ(everyday.value("end_balance").toString(), cases[i].endBalance);
         const QJsonObject baseline = json.value("baseline").toObject();
-        EXPECT_EQ(baseline.keys(), QStringList({ "accounts", "total" }));
-        EXPECT_EQ(baseline.value("accounts"), plain.value("accounts"));
-        EXPECT_EQ(baseline.value("total"), plain.value("total"));
+        EXPECT_EQ(baseline.keys(), QStringList({ "accounts", "cash", "total" }));
+        for (const char* key : { "accounts", "cash", "total" })
+            EXPECT_EQ(baseline.value(key), plain.value(key)) << key;
         EXPECT_NE(json.value("total"), plain.value("total"));
     }
     EXPECT_FALSE(plain.contains("baseline"));
