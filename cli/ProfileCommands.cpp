@@ -16,7 +16,7 @@ constexpr qint64 kMaxJsonBytes = 16 * 1024 * 1024;
 
 std::optional<Json> readProfileJson(const QString& path)
 {
-    Result<Json> read = readJsonFile(path, kMaxJsonBytes, QStringLiteral("any profile"));
+    Result<Json> read = readJsonFile(path, kMaxJsonBytes, QStringLiteral("profile"));
     if (!read.ok()) {
         fail(read.reason());
         return std::nullopt;

@@ -167,7 +167,7 @@ Result<Scenario> scenarioFromJson(const Json& json)
 
 Result<Scenario> readScenarioFile(const QString& path)
 {
-    const Result<Json> file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("any what-if"));
+    const Result<Json> file = readJsonFile(path, kMaxScenarioBytes, QStringLiteral("what-if"));
     if (!file.ok())
         return file.failure();
     Result<Scenario> read = scenarioFromJson(file.value());

@@ -29,7 +29,8 @@ JsonObjectReader::JsonObjectReader(
         fail(place_, "is not an object");
     for (const auto& [key, value] : json_.items()) {
         if (!known.contains(key))
-            fail(place_, "has no member " + quoted(key));
+            throw JsonRefused(
+                quoted(key) + " is not a part of " + (place_.empty() ? whole_ : place_));
     }
 }
 

@@ -180,7 +180,8 @@ TEST_F(ProfileCommandsTest, BadInputIsRefusedWithOneLineAndWritesNothing)
         const char* says;
     };
     const Case cases[] = {
-        { "not JSON", "{\"profileName\": ", "cannot be read as JSON" },
+        { "not JSON",
+            "{\"profileName\": ", "is not a profile file: it stops being JSON at line 1" },
         { "line break in a text", R"({"profileName": "two\nlines"})",
             "profileName holds a line break" },
         { "NUL in a text", R"({"accounts": [{"bankName": "a\u0000b"}]})",
@@ -197,10 +198,11 @@ TEST_F(ProfileCommandsTest, BadInputIsRefusedWithOneLineAndWritesNothing)
         { "amount beyond single precision", R"({"expenses": [{"amount": 1e39}]})",
             "number overflow" },
         { "unknown key", R"({"profileName": "x", "profileNmae": "y"})",
-            "has no member \"profileNmae\"" },
-        { "unknown key with a line break", R"({"a\r\nb": 1})", "has no member \"a\\r\\nb\"" },
+            "\"profileNmae\" is not a part of the profile" },
+        { "unknown key with a line break", R"({"a\r\nb": 1})",
+            "\"a\\r\\nb\" is not a part of the profile" },
         { "unknown key with a NUL", R"({"incomes": [{"a\u0000b": 1}]})",
-            "incomes[0] has no member \"a\\u0000b\"" },
+            "\"a\\u0000b\" is not a part of incomes[0]" },
         { "list of the wrong kind", R"({"incomes": {}})", "incomes is not a list" },
         { "not an object", "[]", "the profile is not an object" },
     };

@@ -296,28 +296,29 @@ QByteArray listOf(int count, const QByteArray& item)
 
 const RefusalCase kRefusals[] = {
     // The JSON itself.
-    { "Empty", "", "cannot be read as JSON", true },
-    { "Unfinished", R"({ "leave_out": [ )", "syntax error", true },
-    { "UnfinishedOverLines", "{\n  \"add\": [\n    {\"list\": \"incomes\"\n", "syntax error",
-        true },
-    { "TrailingComma", R"({"add": [],})", "syntax error", true },
-    { "SingleQuotes", "{'add': []}", "syntax error", true },
+    { "Empty", "", "it is empty", true },
+    { "Unfinished", R"({ "leave_out": [ )", "it stops being JSON at line 1, column 17", true },
+    { "UnfinishedOverLines", "{\n  \"add\": [\n    {\"list\": \"incomes\"\n",
+        "it stops being JSON at line 3, column 23", true },
+    { "TrailingComma", R"({"add": [],})", "it stops being JSON at line 1, column 12", true },
+    { "SingleQuotes", "{'add': []}", "it stops being JSON at line 1, column 2", true },
+    { "RandomBytes", "\x8a\x01zq\xff\n\x02", "it stops being JSON at line 1, column 1", true },
     { "AmountBeyondSinglePrecision",
-        R"({"change": [{"list": "incomes", "index": 1, "amount": 1e39}]})", "number overflow",
-        true },
+        R"({"change": [{"list": "incomes", "index": 1, "amount": 1e39}]})",
+        "number overflow parsing '1e39'", true },
     // The document.
     { "AList", "[]", "the what-if is not an object" },
     { "ANumber", "42", "the what-if is not an object" },
     { "AText", R"("leave_out")", "the what-if is not an object" },
     { "Null", "null", "the what-if is not an object" },
     { "UnknownMember", R"({"leave_out": [], "changes": []})",
-        "the what-if has no member \"changes\"" },
+        "\"changes\" is not a part of the what-if" },
     // A name holding a line break is written with its escape, on one line.
     { "UnknownMemberWithALineBreak", R"({"leave\nout": []})",
-        R"(the what-if has no member "leave\nout")" },
+        R"("leave\nout" is not a part of the what-if)" },
     { "UnknownMemberOfAnItemWithALineBreak",
         R"({"change": [{"list": "incomes", "index": 1, "am\r\nount": 1}]})",
-        R"(change[0] has no member "am\r\nount")" },
+        R"("am\r\nount" is not a part of change[0])" },
     { "LeaveOutNotAList", R"({"leave_out": {"list": "incomes", "index": 1}})",
         "leave_out is not a list" },
     { "ChangeNotAList", R"({"change": null})", "change is not a list" },
@@ -362,15 +363,15 @@ const RefusalCase kRefusals[] = {
         "leave_out[0].index is 101, not a record number from 1 to 100" },
     // The members of an item.
     { "ATitleInAChange", R"({"change": [{"list": "incomes", "index": 1, "title": "Rent"}]})",
-        "change[0] has no member \"title\"" },
+        "\"title\" is not a part of change[0]" },
     { "UseCustomInAChange", R"({"change": [{"list": "incomes", "index": 1, "useCustom": 1}]})",
-        "change[0] has no member \"useCustom\"" },
+        "\"useCustom\" is not a part of change[0]" },
     { "AMisspeltFieldInAChange", R"({"change": [{"list": "incomes", "index": 1, "Amount": 1}]})",
-        "change[0] has no member \"Amount\"" },
+        "\"Amount\" is not a part of change[0]" },
     { "AFieldInALeaveOut", R"({"leave_out": [{"list": "incomes", "index": 1, "amount": 1}]})",
-        "leave_out[0] has no member \"amount\"" },
+        "\"amount\" is not a part of leave_out[0]" },
     { "AnIndexInAnAddition", R"({"add": [{"list": "incomes", "index": 1}]})",
-        "add[0] has no member \"index\"" },
+        "\"index\" is not a part of add[0]" },
     // Amounts, as the profile's JSON reads them.
     { "AmountAText", R"({"change": [{"list": "incomes", "index": 1, "amount": "12"}]})",
         "change[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
@@ -407,9 +408,9 @@ TEST_P(ScenarioFileRefusals, RefusedWithOneLine)
     const QString path = write(c.json);
     const QString said = refusalOf(path);
     if (c.syntax) {
-        EXPECT_TRUE(said.startsWith(QStringLiteral("\"%1\" cannot be read as JSON: ").arg(path)))
+        EXPECT_TRUE(said.startsWith(QStringLiteral("\"%1\" is not a what-if file: ").arg(path)))
             << said.toStdString();
-        EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8(c.says))) << said.toStdString();
     } else {
         EXPECT_EQ(said, QStringLiteral("\"%1\": %2").arg(path, QString::fromUtf8(c.says)));
     }
