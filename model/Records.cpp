@@ -1,12 +1,21 @@
 #include "Records.h"
 
 #include <bit>
+#include <tuple>
 
 namespace cashvane {
 
 bool sameAmount(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool endsBeforeItStarts(const RecurringEntry& entry)
+{
+    if (entry.noEndDate != 0)
+        return false;
+    return std::tie(entry.endYear, entry.endMonth, entry.endDay)
+        < std::tie(entry.startYear, entry.startMonth, entry.startDay);
 }
 
 bool RecurringEntry::operator==(const RecurringEntry& other) const

@@ -46,6 +46,10 @@ struct RecurringEntry {
     bool operator==(const RecurringEntry& other) const;
 };
 
+// Whether the entry has an end date, and it comes before its start date: an
+// entry no one can have meant, which the windows and the what-ifs refuse.
+bool endsBeforeItStarts(const RecurringEntry& entry);
+
 using IncomeSource = RecurringEntry;
 using Expense = RecurringEntry;
 

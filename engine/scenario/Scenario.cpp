@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "model/Choices.h"
 #include "model/EditingCommands.h"
 #include "model/ListKindNames.h"
 #include "model/RecordFields.h"
@@ -91,6 +92,32 @@ QString scenarioProblem(const Profile& profile, const Scenario& scenario)
     return additionProblem(profile, scenario);
 }
 
+bool changesDates(const EntryChange& change)
+{
+    return std::any_of(change.fields.begin(), change.fields.end(), [](const std::string& field) {
+        return field.starts_with("start") || field.starts_with("end") || field == "noEndDate";
+    });
+}
+
+QString dateText(int day, int month, int year)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
+
+// "Change 2 of the what-if ends "Rent/Mortgage" on 15/01/1900, before it
+// starts on 01/02/2010.", counted from 1 as a person counts.
+QString endBeforeStart(const QString& what, std::size_t k, const RecurringEntry& entry)
+{
+    return QStringLiteral("The what-if's %1 %2 ends \"%3\" on %4, before it starts on %5.")
+        .arg(what)
+        .arg(k + 1)
+        .arg(entryName(entry), dateText(entry.endDay, entry.endMonth, entry.endYear),
+            dateText(entry.startDay, entry.startMonth, entry.startYear));
+}
+
 } // namespace
 
 std::vector<EntryPlace> removalOrder(std::vector<EntryPlace> places)
@@ -132,12 +159,19 @@ Result<ChangeList> scenarioChanges(const Profile& profile, const Scenario& scena
         const auto [was, first] = edited.try_emplace(
             key, entriesOf(profile, change.place.list).record(change.place.index));
         was->second = changedEntry(was->second, change);
+        if (changesDates(change) && endsBeforeItStarts(was->second))
+            return Failure { endBeforeStart(
+                QStringLiteral("change"), changes.size(), was->second) };
         changes.push_back(EntryEdit { change.place.list, change.place.index, was->second });
     }
     for (const EntryPlace& place : removalOrder(scenario.leaveOut))
         changes.push_back(RecordRemoval { place.list, place.index });
-    for (const ScenarioAddition& addition : scenario.additions)
+    for (std::size_t k = 0; k < scenario.additions.size(); ++k) {
+        const ScenarioAddition& addition = scenario.additions[k];
+        if (endsBeforeItStarts(addition.entry))
+            return Failure { endBeforeStart(QStringLiteral("addition"), k, addition.entry) };
         changes.push_back(EntryAddition { addition.list, addition.entry });
+    }
     return changes;
 }
 

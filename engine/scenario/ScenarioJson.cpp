@@ -6,6 +6,7 @@
 #include "model/json/ProfileJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cashvane {
 
@@ -80,6 +81,19 @@ std::string placeIn(const JsonObjectReader& root, std::string_view key, std::siz
     return root.where(key) + "[" + std::to_string(i) + "]";
 }
 
+// A profile may hold an amount that is no number, and its JSON form keeps
+// it; a what-if that brings one in would only make its answer meaningless.
+void refuseNonFiniteAmount(const JsonObjectReader& in, const RecurringEntry& entry)
+{
+    if (!in.has("amount") || std::isfinite(entry.amount))
+        return;
+    const char* text = std::isnan(entry.amount) ? "\"NaN\""
+        : entry.amount > 0                      ? "\"Infinity\""
+                                                : "\"-Infinity\"";
+    in.refuse(
+        "amount", std::string("is ") + text + "; a what-if takes only amounts that are numbers");
+}
+
 std::vector<EntryPlace> leftOutOf(const JsonObjectReader& root)
 {
     std::vector<EntryPlace> places;
@@ -100,6 +114,7 @@ std::vector<EntryChange> changesOf(const JsonObjectReader& root)
         const JsonObjectReader in(*items[i], placeIn(root, "change", i), known);
         EntryChange change { placeOf(in), {}, {} };
         readEntryMembers(in, change.values);
+        refuseNonFiniteAmount(in, change.values);
         for (std::string_view field : kChangeableEntryFields) {
             if (in.has(field))
                 change.fields.emplace_back(field);
@@ -121,6 +136,7 @@ std::vector<ScenarioAddition> additionsOf(const JsonObjectReader& root)
         // A member left out reads as the profile's JSON reads it: empty or 0.
         addition.entry.frequency = FrequencyCode {};
         readEntryMembers(in, addition.entry);
+        refuseNonFiniteAmount(in, addition.entry);
         additions.push_back(std::move(addition));
     }
     return additions;

@@ -47,8 +47,8 @@ Scenario everyKind()
     every.bankIndex = 2;
     every.paidInCash = 1;
 
-    RecurringEntry notANumber;
-    notANumber.amount = std::numeric_limits<float>::quiet_NaN();
+    RecurringEntry largest;
+    largest.amount = std::numeric_limits<float>::max();
     RecurringEntry outOfTheWay;
     outOfTheWay.startYear = std::numeric_limits<std::int32_t>::min();
     outOfTheWay.bankIndex = -1;
@@ -70,16 +70,16 @@ Scenario everyKind()
     RecurringEntry windfall;
     windfall.title = "Other..";
     windfall.frequency = F::OneOff;
-    windfall.amount = std::numeric_limits<float>::infinity();
+    windfall.amount = std::numeric_limits<float>::denorm_min();
     RecurringEntry debt;
-    debt.amount = -std::numeric_limits<float>::infinity();
+    debt.amount = -std::numeric_limits<float>::max();
     debt.paidInCash = 1;
 
     Scenario scenario;
     scenario.leaveOut = { expense(3), income(1), expense(100), income(1) };
     scenario.changes = {
         { income(2), every, { kChangeableEntryFields.begin(), kChangeableEntryFields.end() } },
-        { expense(1), notANumber, { "amount" } },
+        { expense(1), largest, { "amount" } },
         { income(1), outOfTheWay, { "frequency", "startYear", "bankIndex" } },
         { expense(4), {}, {} },
     };
@@ -183,9 +183,7 @@ TEST(ScenarioJson, AmountsReadAsTheProfilesDo)
         { "-12.5", -12.5f },
         { "0.1", 0.1f },
         { "3.4028235e38", FLT_MAX },
-        { R"("NaN")", std::numeric_limits<float>::quiet_NaN() },
-        { R"("Infinity")", std::numeric_limits<float>::infinity() },
-        { R"("-Infinity")", -std::numeric_limits<float>::infinity() },
+        { "1e-45", std::numeric_limits<float>::denorm_min() },
     };
     for (const Case& c : cases) {
         const std::string text
@@ -381,6 +379,14 @@ const RefusalCase kRefusals[] = {
         "change[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
     { "AmountTrue", R"({"add": [{"list": "expenses", "amount": true}]})",
         "add[0].amount is not a number, \"NaN\", \"Infinity\" or \"-Infinity\"" },
+    // A profile may hold an amount that is no number; a what-if may not.
+    { "AmountNaN", R"({"change": [{"list": "incomes", "index": 1, "amount": "NaN"}]})",
+        "change[0].amount is \"NaN\"; a what-if takes only amounts that are numbers" },
+    { "AmountInfinity",
+        R"({"add": [{"list": "incomes"}, {"list": "incomes", "amount": "Infinity"}]})",
+        "add[1].amount is \"Infinity\"; a what-if takes only amounts that are numbers" },
+    { "AmountMinusInfinity", R"({"add": [{"list": "expenses", "amount": "-Infinity"}]})",
+        "add[0].amount is \"-Infinity\"; a what-if takes only amounts that are numbers" },
     // Other fields.
     { "FrequencyAText", R"({"change": [{"list": "incomes", "index": 1, "frequency": "weekly"}]})",
         "change[0].frequency is not a whole number" },

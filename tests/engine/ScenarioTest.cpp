@@ -189,7 +189,7 @@ RecurringEntry donor()
     e.frequency = F::Yearly;
     e.startDay = 2;
     e.startMonth = 3;
-    e.startYear = 2012;
+    e.startYear = 2011;
     e.endDay = 4;
     e.endMonth = 5;
     e.endYear = 2013;
@@ -213,7 +213,7 @@ const FieldCase kFields[] = {
     { "frequency", [](RecurringEntry& e) { e.frequency = F::Yearly; } },
     { "startDay", [](RecurringEntry& e) { e.startDay = 2; } },
     { "startMonth", [](RecurringEntry& e) { e.startMonth = 3; } },
-    { "startYear", [](RecurringEntry& e) { e.startYear = 2012; } },
+    { "startYear", [](RecurringEntry& e) { e.startYear = 2011; } },
     { "endDay", [](RecurringEntry& e) { e.endDay = 4; } },
     { "endMonth", [](RecurringEntry& e) { e.endMonth = 5; } },
     { "endYear", [](RecurringEntry& e) { e.endYear = 2013; } },
@@ -494,6 +494,33 @@ TEST(Scenario, AnAdditionToTheAccountsIsRefused)
 {
     EXPECT_EQ(refusal(household(), Scenario { {}, {}, { { ListKind::Accounts, wages() } } }),
         "A what-if adds only income sources and expenses.");
+}
+
+// An entry that ends before it starts is no one's intent: a change or an
+// addition that makes one is refused, naming it and both dates. An end on
+// the start date itself, or a change of some other field, is no such thing.
+TEST(Scenario, AnEndBeforeTheStartIsRefused)
+{
+    const RecurringEntry early
+        = entry(F::Monthly, 50.0f, { 1, 2, 2010 }, test::Date { 15, 1, 1900 }, "Gym");
+    const std::vector<std::string> dates { "startDay", "startMonth", "startYear", "endDay",
+        "endMonth", "endYear", "noEndDate" };
+    EXPECT_EQ(
+        refusal(household(),
+            Scenario { {}, { amountOf(income(1), 90.0f), { expense(3), early, dates } }, {} }),
+        "The what-if's change 2 ends \"Gym\" on 15/01/1900, before it starts on 01/02/2010.");
+    EXPECT_EQ(
+        refusal(household(),
+            Scenario { {}, {}, { { ListKind::Incomes, {} }, { ListKind::Expenses, early } } }),
+        "The what-if's addition 2 ends \"Gym\" on 15/01/1900, before it starts on 01/02/2010.");
+
+    const RecurringEntry sameDay
+        = entry(F::OneOff, 50.0f, { 1, 2, 2010 }, test::Date { 1, 2, 2010 });
+    EXPECT_TRUE(previewScenario(household(),
+        Scenario { {}, { { expense(3), sameDay, dates } }, { { ListKind::Expenses, sameDay } } })
+                    .ok());
+    EXPECT_TRUE(
+        previewScenario(household(), Scenario { {}, { amountOf(expense(3), 1.0f) }, {} }).ok());
 }
 
 TEST(Scenario, AFieldThatCannotBeChangedIsRefused)
