@@ -79,6 +79,15 @@ QTableWidgetItem* editableItem(const RowView& view, int column)
     return item;
 }
 
+// A date as the cell shows it ("02 / 12 / 2030") or as a person types it
+// ("2/12/2030").
+QDate cellDate(const QString& text)
+{
+    QString compact = text;
+    compact.remove(u' ');
+    return QDate::fromString(compact, QStringLiteral("d/M/yyyy"));
+}
+
 } // namespace
 
 QString frequencyCellText(FrequencyCode frequency)
@@ -134,7 +143,7 @@ void showRow(QTableWidget& table, int row, const RowView& view)
 RecurringEntry withCell(const RecurringEntry& entry, int column, const QString& text)
 {
     RecurringEntry changed = entry;
-    const QDate date = QDate::fromString(text, kDateFormat);
+    const QDate date = cellDate(text);
     switch (column) {
     case kFrequency:
         for (const FrequencyChoice& choice : frequencyChoices()) {

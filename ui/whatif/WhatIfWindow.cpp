@@ -197,13 +197,21 @@ void WhatIfWindow::entryCellChanged(int row, int column, const QString& text)
 {
     if (column == whatif::kAmount && !amountTextReadsWhole(prompts_, text))
         return;
-    if (const std::optional<EntryPlace> place = placeOfRow(row)) {
-        draft_.setEntry(*place, whatif::withCell(draft_.entry(*place), column, text));
-    } else {
-        const std::size_t k = additionOfRow(row);
-        draft_.setAddition(
-            k, whatif::withCell(draft_.additions().at(k).addition.entry, column, text));
+    const std::optional<EntryPlace> place = placeOfRow(row);
+    const RecurringEntry& was
+        = place ? draft_.entry(*place) : draft_.additions().at(additionOfRow(row)).addition.entry;
+    const RecurringEntry changed = whatif::withCell(was, column, text);
+    if ((column == whatif::kStart || column == whatif::kEnd) && endsBeforeItStarts(changed)) {
+        prompts_.message(Tone::Error, kTitle,
+            QStringLiteral("The end date would come before the start date. Choose a later end "
+                           "date, or an earlier start date first."),
+            Buttons::Ok);
+        return;
     }
+    if (place)
+        draft_.setEntry(*place, changed);
+    else
+        draft_.setAddition(additionOfRow(row), changed);
 }
 
 void WhatIfWindow::showAnswer()

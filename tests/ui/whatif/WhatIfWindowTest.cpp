@@ -223,6 +223,20 @@ TEST_F(WhatIf, EachEditableCellChangesItsFields)
         ASSERT_EQ(scenario.changes.size(), 1u) << c.text.toStdString();
         EXPECT_EQ(scenario.changes[0].fields, c.fields) << c.text.toStdString();
     }
+    // Typed as a person types a date, without the spaces.
+    window().startAgain();
+    cell(0, whatif::kEnd).setText("15/6/2027");
+    ASSERT_EQ(window().draft().scenario().changes.size(), 1u);
+    EXPECT_EQ(window().draft().scenario().changes[0].values.endYear, 2027);
+    EXPECT_EQ(cell(0, whatif::kEnd).text(), "15 / 06 / 2027");
+    // An end before the start is refused with a message, and the cell shows
+    // what it held.
+    window().startAgain();
+    prompts_.answer(Answer::Ok);
+    cell(0, whatif::kEnd).setText("31 / 12 / 2009");
+    EXPECT_TRUE(prompts_.shown.back().text.startsWith("The end date would come before"));
+    EXPECT_TRUE(window().draft().isEmpty());
+    EXPECT_EQ(cell(0, whatif::kEnd).text(), "--");
     // Taken back to what the profile holds, an edit is no change at all.
     window().startAgain();
     cell(0, whatif::kAmount).setText("100");
