@@ -57,9 +57,22 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
 void Program::startUp(const QString& file)
 {
     view_.window().showCentred();
-    if (!commands_.offerRecovery() && (file.isEmpty() || !commands_.openFile(file)))
-        reopenLastSession();
+    const WindowCommands::RecoveryOutcome recovery = commands_.offerRecovery();
+    if (!recovery.recovered && (file.isEmpty() || !commands_.openFile(file)))
+        startWithoutRecovery(recovery);
     commands_.showStartingProfile();
+}
+
+// Changes given up were made to a session file: it opens as it was last
+// saved, as the start after a proper ending would open it. Changes given up
+// that no file held leave the empty profile; a program ran here before, so
+// this is no first start to greet.
+void Program::startWithoutRecovery(const WindowCommands::RecoveryOutcome& recovery)
+{
+    if (!recovery.declinedFile.isEmpty())
+        commands_.openFile(recovery.declinedFile);
+    else if (!recovery.declined)
+        reopenLastSession();
 }
 
 // A recorded session that cannot be opened, or that the user leaves to the

@@ -64,6 +64,7 @@ public:
     bool closeRequested() override;
 
 private:
+    void startWithoutRecovery(const WindowCommands::RecoveryOutcome& recovery);
     void reopenLastSession();
     void openSample();
     void finishEnding();

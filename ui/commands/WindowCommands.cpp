@@ -297,8 +297,9 @@ void WindowCommands::finish(NextStep step)
         quit();
 }
 
-bool WindowCommands::offerRecovery()
+WindowCommands::RecoveryOutcome WindowCommands::offerRecovery()
 {
+    RecoveryOutcome outcome;
     for (const AbandonedCopy& copy : abandonedCopies(recovery_.folder())) {
         Profile recovered;
         const SessionResult read = loadSession(recovered, copy.copyPath);
@@ -318,15 +319,19 @@ bool WindowCommands::offerRecovery()
                 recoveryQuestion(name, details), Buttons::YesNo)
             != Answer::Yes) {
             discardCopy(copy);
+            if (!outcome.declined)
+                outcome.declinedFile = details.sessionFile;
+            outcome.declined = true;
             continue;
         }
         adoptCopy(copy, recovery_.copyPath(), recovery_.detailsPath());
         recovered.sessionPath = details.sessionFile;
         recovered.profileSaved = false;
         document_.replace(std::move(recovered));
-        return true;
+        outcome.recovered = true;
+        return outcome;
     }
-    return false;
+    return outcome;
 }
 
 // Once the program is on its way out, the copy is as the way out left it.

@@ -81,10 +81,15 @@ public:
     // Opens a session file chosen at start-up, as Open Session opens the
     // file it is given, without showing it yet; whether it opened.
     bool openFile(const QString& path);
+    // What became of the recovery copies offered at start-up.
+    struct RecoveryOutcome {
+        bool recovered = false; // a copy was taken and is the profile now
+        bool declined = false; // copies were offered and none was taken
+        QString declinedFile; // the session file the newest declined copy belonged to
+    };
     // Offers back, newest first, the recovery copies programs that did not
-    // close properly left behind, and opens the first one the user takes;
-    // whether one was opened.
-    bool offerRecovery();
+    // close properly left behind, and opens the first one the user takes.
+    RecoveryOutcome offerRecovery();
     // The profile as the program starts with it, whether or not anything
     // was opened: the figures, the Undo and Redo items and the recovery copy
     // follow it.

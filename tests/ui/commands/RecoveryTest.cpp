@@ -178,16 +178,37 @@ TEST_F(Recovery, YesOpensTheRecoveredProfileUnsavedAndBoundToItsFile)
         << "the copy is this program's now, until the profile is saved";
 }
 
-TEST_F(Recovery, NoDeletesTheCopyAndTheStartGoesOn)
+// A copy left behind shows the program ran here before: giving its changes
+// up greets no one as on a first start.
+TEST_F(Recovery, NoDeletesAnUnboundCopyAndOpensNothing)
 {
     Profile unbound = changedSample();
     plantCopy(unbound, { {}, "Sam Reyes", testStartTime(), endedProcess() });
-    prompts_.answer(Answer::No).answer(Answer::No);
+    prompts_.answer(Answer::No);
     program_->startUp();
 
-    ASSERT_EQ(prompts_.shown.size(), 2u);
+    ASSERT_EQ(prompts_.shown.size(), 1u);
     EXPECT_TRUE(prompts_.shown[0].text.contains("(not saved to a file)"));
-    EXPECT_EQ(prompts_.shown[1].title, "Welcome!");
+    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_EQ(program_->profile(), Profile {});
+}
+
+// The last session's file is written only on a proper ending: a program
+// killed after its first change leaves none, but its copy names the file.
+TEST_F(Recovery, NoOpensTheFileTheChangesWereMadeTo)
+{
+    const QString file = sampleCopy();
+    plantCopy(changedSample(), { file, "Sam Reyes", testStartTime(), endedProcess() });
+    prompts_.answer(Answer::No);
+    program_->startUp();
+
+    ASSERT_EQ(prompts_.shown.size(), 1u) << "no Welcome question";
+    EXPECT_EQ(prompts_.shown[0].title, "Recover Changes");
+    EXPECT_EQ(program_->profile().sessionPath, file);
+    Profile saved;
+    ASSERT_TRUE(loadSession(saved, file).ok());
+    EXPECT_EQ(program_->profile().expenses, saved.expenses) << "as it was last saved";
+    EXPECT_TRUE(program_->profile().profileSaved);
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
