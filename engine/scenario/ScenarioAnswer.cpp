@@ -39,14 +39,23 @@ Result<ScenarioAnswer> answerScenario(
     answer.lowestToday = lowestText(QStringLiteral("Today"), today);
     answer.lowestWithChanges = lowestText(QStringLiteral("With the changes"), answer.withChanges);
     // A what-if leaves the accounts as they are, so both forecasts list the
-    // same ones in the same order.
+    // same ones in the same order. Only the accounts the what-if moves are
+    // named; "never → never" would say nothing seven times over.
+    qsizetype unchanged = 0;
     for (std::size_t k = 0; k < today.accounts.size(); ++k) {
-        const AccountOutlook& before = today.accounts[k];
-        const AccountOutlook& after = answer.withChanges.accounts.at(k);
-        answer.accountLines.push_back(QStringLiteral("%1: %2 \u2192 %3")
-                                          .arg(before.name, overLimitText(today, before),
-                                              overLimitText(answer.withChanges, after)));
+        const QString before = overLimitText(today, today.accounts[k]);
+        const QString after = overLimitText(answer.withChanges, answer.withChanges.accounts.at(k));
+        if (before == after) {
+            ++unchanged;
+            continue;
+        }
+        answer.accountLines.push_back(
+            QStringLiteral("%1: %2 \u2192 %3").arg(today.accounts[k].name, before, after));
     }
+    if (unchanged > 0)
+        answer.accountLines.push_back(unchanged == 1
+                ? QStringLiteral("1 account unchanged")
+                : QStringLiteral("%1 accounts unchanged").arg(unchanged));
     return answer;
 }
 

@@ -17,7 +17,9 @@ struct ScenarioAnswer {
     Forecast withChanges;
     QString lowestToday; // "Today: lowest -120.00, week ending 14 / 03 / 27"
     QString lowestWithChanges; // "With the changes: lowest ..."
-    std::vector<QString> accountLines; // "Everyday: from 14 / 03 / 27 → never"
+    // "Everyday: from 14 / 03 / 27 → never" for each account whose first
+    // week over its limit moves, then "2 accounts unchanged" for the rest.
+    std::vector<QString> accountLines;
 };
 
 // `today` is the forecast of `profile` at `now`, worked out once for every

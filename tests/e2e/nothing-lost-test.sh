@@ -24,8 +24,7 @@ test_name="nothing-lost test"
 home=""
 pid=""
 work=$(mktemp -d)
-openbox --sm-disable > "$work/openbox.log" 2>&1 &
-window_manager=$!
+window_manager=""
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill -9 "$pid" 2>/dev/null || true
@@ -39,13 +38,24 @@ trap cleanup EXIT
 source "$(dirname "$0")/drive.sh"
 
 # A window mapped while the window manager is still starting may be left
-# unshown: wait until it has announced itself on the root window.
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+# unshown: wait until it has announced itself on the root window. In a busy
+# suite openbox now and then ends at once, unable to open a display that
+# answers every other client; one that ended is started again.
+wm_announced() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+for _ in 1 2 3; do
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    window_manager=$!
+    for _ in $(seq 1 100); do
+        wm_announced && break
+        kill -0 "$window_manager" 2>/dev/null || break
+        sleep 0.1
+    done
+    wm_announced && break
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-    || fail "the window manager did not start: $(cat "$work/openbox.log")"
+wm_announced \
+    || fail "the window manager did not start on $DISPLAY: $(cat "$work/openbox.log"); the server: $(xdpyinfo 2>&1 | head -n 1); $(pgrep -a Xvfb | tr '\n' ';')"
 
 cat > "$work/start.json" <<'JSON'
 {"profileName": "Pat Lin", "incomes": [], "expenses": [],

@@ -118,6 +118,7 @@ TEST(ScenarioAnswer, SaysHowTheLowestPointAndEachAccountsLimitMove)
     const Result<ScenarioAnswer> unchanged = answerScenario(tight(), today, draft.scenario(), kNow);
     ASSERT_TRUE(unchanged.ok());
     EXPECT_EQ(unchanged.value().withChanges, today);
+    EXPECT_EQ(unchanged.value().accountLines, std::vector<QString> { "2 accounts unchanged" });
 
     draft.setIncluded(kRent, false);
     const Result<ScenarioAnswer> outcome = answerScenario(tight(), today, draft.scenario(), kNow);
@@ -128,7 +129,7 @@ TEST(ScenarioAnswer, SaysHowTheLowestPointAndEachAccountsLimitMove)
         answer.lowestWithChanges, "With the changes: lowest 3580.00, week ending 14 / 08 / 10");
     EXPECT_EQ(answer.accountLines,
         (std::vector<QString> {
-            "Everyday: from 14 / 08 / 10 \u2192 never", "Savings: never \u2192 never" }));
+            "Everyday: from 14 / 08 / 10 \u2192 never", "1 account unchanged" }));
 }
 
 TEST(ScenarioAnswer, AWhatIfThatDoesNotFitIsRefusedWithItsReason)

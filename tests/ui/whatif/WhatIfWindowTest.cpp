@@ -128,7 +128,7 @@ TEST_F(WhatIf, EditsMarkTheirCellsAndChangeOnlyTheAnswerUntilApplied)
     ASSERT_EQ(accounts->count(), 2);
     EXPECT_TRUE(accounts->item(0)->text().startsWith("Everyday: from "));
     EXPECT_TRUE(accounts->item(0)->text().endsWith(" \u2192 never"));
-    EXPECT_EQ(accounts->item(1)->text(), "Savings: never \u2192 never");
+    EXPECT_EQ(accounts->item(1)->text(), "1 account unchanged");
 
     const Scenario scenario = window().draft().scenario();
     EXPECT_EQ(scenario.changes.size(), 1u);
