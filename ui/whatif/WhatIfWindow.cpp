@@ -246,9 +246,15 @@ void WhatIfWindow::addEntry(ListKind list)
 bool WhatIfWindow::submitEntry(const EntrySubmission& submission)
 {
     draft_.add(submission.kind, submission.entry);
-    table_->setRowCount(table_->rowCount() + 1);
-    showRowOf(table_->rowCount() - 1);
+    const int row = table_->rowCount();
+    table_->setRowCount(row + 1);
+    showRowOf(row);
     showAnswer();
+    // The window comes back to the row just added, ready for its next edit,
+    // not to the button after the table.
+    table_->setCurrentCell(row, whatif::kAmount);
+    table_->scrollToItem(table_->item(row, whatif::kAmount));
+    table_->setFocus();
     return true;
 }
 

@@ -139,6 +139,14 @@ TEST_F(WhatIf, EditsMarkTheirCellsAndChangeOnlyTheAnswerUntilApplied)
     EXPECT_EQ(profile().profileSaved, saved);
 }
 
+TEST_F(WhatIf, AnAdditionLeavesTheFocusOnItsNewRow)
+{
+    makeThreeChanges();
+    EXPECT_EQ(table().currentRow(), table().rowCount() - 1);
+    EXPECT_EQ(table().currentColumn(), whatif::kAmount);
+    EXPECT_EQ(window().focusWidget(), &table());
+}
+
 TEST_F(WhatIf, ApplyMakesTheChangesAsOneUndoStep)
 {
     const Records before = recordsOf(profile());
