@@ -18,11 +18,20 @@ std::string isoDate(CalendarTime t)
     return maskedDate(u"%yyyy-%mm-%dd", t).toStdString();
 }
 
-Json lowPointJson(const LowPoint& low)
+// A line that stopped being a number says why, only where it is so, so the
+// usual output stays as it was.
+void addUnknown(Json& json, const QString& unknownBecause)
+{
+    if (!unknownBecause.isEmpty())
+        json["unknown_because"] = unknownBecause.toStdString();
+}
+
+Json lowPointJson(const LowPoint& low, const QString& unknownBecause)
 {
     Json json = Json::object();
     json["lowest_balance"] = money(low.balance);
     json["lowest_week"] = low.week;
+    addUnknown(json, unknownBecause);
     return json;
 }
 
@@ -65,12 +74,13 @@ Json accountJson(const AccountOutlook& account)
     json["first_week_over_limit"]
         = account.firstWeekOverLimit ? Json(*account.firstWeekOverLimit) : Json(nullptr);
     json["end_balance"] = money(account.endBalance);
+    addUnknown(json, account.unknownBecause);
     return json;
 }
 
 Json forecastTotalJson(const Forecast& forecast)
 {
-    return lowPointJson(forecast.total);
+    return lowPointJson(forecast.total, forecast.totalUnknownBecause);
 }
 
 Json forecastAccountsJson(const Forecast& forecast)
@@ -91,7 +101,7 @@ Json forecastJson(const Forecast& forecast)
     Json json = Json::object();
     json["weeks"] = std::move(weeks);
     json["accounts"] = forecastAccountsJson(forecast);
-    json["cash"] = lowPointJson(forecast.cash);
+    json["cash"] = lowPointJson(forecast.cash, forecast.cashUnknownBecause);
     json["total"] = forecastTotalJson(forecast);
     return json;
 }
@@ -101,7 +111,7 @@ Json forecastBaselineJson(const Forecast& forecast)
     Json json = Json::object();
     json["total"] = forecastTotalJson(forecast);
     json["accounts"] = forecastAccountsJson(forecast);
-    json["cash"] = lowPointJson(forecast.cash);
+    json["cash"] = lowPointJson(forecast.cash, forecast.cashUnknownBecause);
     return json;
 }
 

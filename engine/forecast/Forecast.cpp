@@ -3,7 +3,10 @@
 #include "engine/BankingList.h"
 #include "engine/forecast/PaymentCycle.h"
 #include "model/Choices.h"
+#include "model/ListKindNames.h"
 #include "model/Money.h"
+
+#include <cmath>
 
 namespace cashvane {
 
@@ -78,6 +81,68 @@ void dueItems(const ListCycles& list, const std::vector<float>& shares, float si
     }
 }
 
+QString outgrown()
+{
+    return QStringLiteral("the balance grew beyond the largest amount the program can count");
+}
+
+// The first entry of the list paying into `line` whose share this week is not
+// a number, named as the What If table names it: "Expense 3 "Gym" has an
+// amount that is not a number".
+QString faultyShare(const ListCycles& list, const std::vector<float>& shares, int line)
+{
+    for (std::size_t k = 0; k < shares.size(); ++k) {
+        if (list.lines[k] != line || std::isfinite(shares[k]))
+            continue;
+        const QString fault = std::isnan(shares[k])
+            ? QStringLiteral("has an amount that is not a number")
+            : QStringLiteral("has an amount too large to count");
+        return QStringLiteral("%1 %2 \"%3\" %4")
+            .arg(QLatin1StringView(namesOf(list.list).item))
+            .arg(k + 1)
+            .arg(list.names[k], fault);
+    }
+    return {};
+}
+
+// Why a line's balance stopped being a number in a week: an entry paying into
+// it, or else the sums outgrowing what single precision holds.
+QString whyNotANumber(const ListCycles& incomes, const std::vector<float>& in,
+    const ListCycles& expenses, const std::vector<float>& out, int line)
+{
+    QString why = faultyShare(incomes, in, line);
+    if (why.isEmpty())
+        why = faultyShare(expenses, out, line);
+    if (why.isEmpty())
+        why = outgrown();
+    return why;
+}
+
+// An account whose own figures are not numbers is unknown from the start.
+QString whyAccountUnknown(const BankAccount& account)
+{
+    if (!std::isfinite(account.balance))
+        return QStringLiteral("its balance is not a number");
+    if (!std::isfinite(account.overdraftLimit))
+        return QStringLiteral("its overdraft limit is not a number");
+    return {};
+}
+
+// All the money is unknown once a line is, or once its own sums outgrow single
+// precision; a balance that is no number stays so to the last week.
+QString whyTotalUnknown(const Forecast& forecast, float lastTotal)
+{
+    if (std::isfinite(lastTotal))
+        return {};
+    for (const AccountOutlook& account : forecast.accounts) {
+        if (!account.unknownBecause.isEmpty())
+            return QStringLiteral("%1: %2").arg(account.name, account.unknownBecause);
+    }
+    if (!forecast.cashUnknownBecause.isEmpty())
+        return QStringLiteral("Cash: ") + forecast.cashUnknownBecause;
+    return outgrown();
+}
+
 // The first week keeps the low point when a later week only matches it.
 void lower(LowPoint& low, float balance, int week)
 {
@@ -92,7 +157,11 @@ void followAccounts(std::vector<AccountOutlook>& outlooks, const ForecastWeek& w
     for (AccountOutlook& account : outlooks) {
         const float balance = week.accounts[static_cast<std::size_t>(account.index - 1)];
         lower(account.lowest, balance, week.week);
-        if (!account.firstWeekOverLimit && addAmounts(balance, account.overdraftLimit) < 0.0f)
+        // A balance that is no number, or an infinite one, says nothing of
+        // the limit; the account is then unknown (unknownBecause).
+        const bool over
+            = std::isfinite(balance) && addAmounts(balance, account.overdraftLimit) < 0.0f;
+        if (!account.firstWeekOverLimit && over)
             account.firstWeekOverLimit = week.week;
         account.endBalance = balance;
     }
@@ -127,8 +196,8 @@ Forecast forecastCashflow(const Profile& profile, float totalBalance, CalendarTi
     Forecast forecast;
     for (int k = 1; k <= bankCount; ++k) {
         const BankAccount& account = profile.accounts.record(k);
-        forecast.accounts.push_back(
-            { k, accountShownName(account, k), account.overdraftLimit, {}, std::nullopt, 0.0f });
+        forecast.accounts.push_back({ k, accountShownName(account, k), account.overdraftLimit, {},
+            std::nullopt, 0.0f, whyAccountUnknown(account) });
     }
     float total = totalBalance;
     float cash = 0.0f;
@@ -145,9 +214,15 @@ Forecast forecastCashflow(const Profile& profile, float totalBalance, CalendarTi
         const ListSums expenseSums = sumsOf(expenses, out, bankCount);
         total = nextBalance(total, incomeSums.total, expenseSums.total);
         cash = nextBalance(cash, incomeSums.lines[0], expenseSums.lines[0]);
-        for (std::size_t k = 1; k <= accounts.size(); ++k)
+        for (std::size_t k = 1; k <= accounts.size(); ++k) {
             accounts[k - 1]
                 = nextBalance(accounts[k - 1], incomeSums.lines[k], expenseSums.lines[k]);
+            QString& unknown = forecast.accounts[k - 1].unknownBecause;
+            if (unknown.isEmpty() && !std::isfinite(accounts[k - 1]))
+                unknown = whyNotANumber(incomes, in, expenses, out, static_cast<int>(k));
+        }
+        if (forecast.cashUnknownBecause.isEmpty() && !std::isfinite(cash))
+            forecast.cashUnknownBecause = whyNotANumber(incomes, in, expenses, out, 0);
 
         ForecastWeek week { w, weekLabelTime(firstEnd, w), incomeSums.total, expenseSums.total,
             total, accounts, cash, {} };
@@ -158,6 +233,7 @@ Forecast forecastCashflow(const Profile& profile, float totalBalance, CalendarTi
         followAccounts(forecast.accounts, week);
         forecast.weeks.push_back(std::move(week));
     }
+    forecast.totalUnknownBecause = whyTotalUnknown(forecast, total);
     return forecast;
 }
 

@@ -67,8 +67,12 @@ struct AccountOutlook {
     QString name;
     float overdraftLimit = 0.0f;
     LowPoint lowest;
-    std::optional<int> firstWeekOverLimit;
+    std::optional<int> firstWeekOverLimit; // among the weeks whose balance is a number
     float endBalance = 0.0f; // in week 52
+    // Empty while every week's balance is a number. Otherwise what made it
+    // stop being one, naming the entry: from then on nobody can say whether
+    // the account is over its limit.
+    QString unknownBecause;
 
     bool operator==(const AccountOutlook&) const = default;
 };
@@ -77,7 +81,9 @@ struct Forecast {
     std::vector<ForecastWeek> weeks; // 0 to 52
     std::vector<AccountOutlook> accounts;
     LowPoint cash;
+    QString cashUnknownBecause; // as an account's unknownBecause, for the cash
     LowPoint total;
+    QString totalUnknownBecause; // as an account's unknownBecause, for all the money
 
     bool operator==(const Forecast&) const = default;
 };

@@ -17,6 +17,8 @@ QString lowestText(const QString& which, const Forecast& forecast)
 
 QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
 {
+    if (!account.firstWeekOverLimit && !account.unknownBecause.isEmpty())
+        return QStringLiteral("unknown");
     if (!account.firstWeekOverLimit)
         return QStringLiteral("never");
     return QStringLiteral("from ") + weekEndingText(forecast, *account.firstWeekOverLimit);

@@ -27,7 +27,8 @@ struct ScenarioAnswer {
 Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now);
 
-// "from 14 / 03 / 27", or "never" for an account that stays within its limit.
+// "from 14 / 03 / 27", "never" for an account that stays within its limit, or
+// "unknown" for one whose balance stops being a number before either is seen.
 QString overLimitText(const Forecast& forecast, const AccountOutlook& account);
 
 } // namespace cashvane

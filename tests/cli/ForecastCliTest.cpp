@@ -142,6 +142,30 @@ TEST_F(ForecastCommand, NamesTheWeekAnAccountGoesOverItsLimitAndTheItemsOfEveryW
     }
 }
 
+// An amount that is no number leaves its account's limit unknown, not kept:
+// a script that looks for null finds "unknown_because" beside it.
+TEST(ForecastJson, AnAccountWhoseBalanceIsNoNumberSaysWhyAndIsNotCalledSafe)
+{
+    QTemporaryDir folder;
+    const QString session = folder.filePath(QStringLiteral("no-number.cfp"));
+    Profile profile = test::profileWith({},
+        { chargedTo(entry(F::Weekly, NAN, { 2, 8, 2010 }, std::nullopt, "Gym"), 1) },
+        { account("Everyday", "Bank", 120, 100), account("Savings", "Bank", 2000) });
+    ASSERT_TRUE(saveSession(profile, session).ok());
+    const test::CliRun run
+        = test::runCli(QStringList { QStringLiteral("forecast"), session } + kNow);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = jsonObject(run.out);
+    const QJsonArray accounts = json.value("accounts").toArray();
+    const QString why = QStringLiteral("Expense 1 \"Gym\" has an amount that is not a number");
+    EXPECT_TRUE(accounts[0].toObject().value("first_week_over_limit").isNull());
+    EXPECT_EQ(accounts[0].toObject().value("unknown_because").toString(), why);
+    EXPECT_FALSE(accounts[1].toObject().contains("unknown_because"));
+    EXPECT_EQ(json.value("total").toObject().value("unknown_because").toString(),
+        QStringLiteral("Everyday: ") + why);
+    EXPECT_FALSE(json.value("cash").toObject().contains("unknown_because"));
+}
+
 TEST_F(ForecastCommand, WritesJsonUnlessAskedForCsvAndOutWritesTheSameBytes)
 {
     EXPECT_EQ(forecast(kNow).out, forecast(kNow + QStringList { "--format", "json" }).out);

@@ -1,5 +1,6 @@
 #include "engine/forecast/Forecast.h"
 #include "engine/forecast/CashflowProjection.h"
+#include "engine/scenario/ScenarioAnswer.h"
 #include "model/EditingCommands.h"
 #include "model/Money.h"
 #include "tests/support/ProfileBuilders.h"
@@ -140,6 +141,78 @@ TEST_P(ForecastLimits, TheFirstWeekOverTheOverdraftLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, ForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
+
+// A profile may hold an amount that is no number (a session file written by
+// hand, or an older program). Such an account's balance says nothing of its
+// limit: it is unknown, and the entry behind it is named, never "never over".
+struct UnknownCase {
+    const char* name;
+    float income; // weekly, into Main, or into the cash where incomeInCash
+    int incomeInCash;
+    float expense; // weekly, out of Main, twice over
+    float balance; // Main's; Spare keeps 10
+    float overdraftLimit; // Main's
+    const char* main;
+    const char* cash;
+    const char* total;
+};
+
+const UnknownCase kUnknowns[] = {
+    { "EverythingANumber", 10.0f, 0, 5.0f, 100.0f, 0.0f, "", "", "" },
+    { "NaNExpense", 10.0f, 0, NAN, 100.0f, 0.0f,
+        "Expense 1 \"Gym\" has an amount that is not a number", "",
+        "Main: Expense 1 \"Gym\" has an amount that is not a number" },
+    { "InfiniteIncomeInCash", INFINITY, 1, 5.0f, 100.0f, 0.0f, "",
+        "Income 1 \"Pay\" has an amount too large to count",
+        "Cash: Income 1 \"Pay\" has an amount too large to count" },
+    { "NaNBalance", 10.0f, 0, 5.0f, NAN, 0.0f, "its balance is not a number", "",
+        "Main: its balance is not a number" },
+    { "NaNLimit", 10.0f, 0, 5.0f, 100.0f, NAN, "its overdraft limit is not a number", "", "" },
+    // Each share is a number, but two of them add up beyond single precision.
+    { "SumsOutgrowSinglePrecision", 10.0f, 0, FLT_MAX, 100.0f, 0.0f,
+        "the balance grew beyond the largest amount the program can count", "",
+        "Main: the balance grew beyond the largest amount the program can count" },
+};
+
+class ForecastUnknowns : public testing::TestWithParam<UnknownCase> { };
+
+TEST_P(ForecastUnknowns, AnAccountWhoseBalanceIsNoNumberIsUnknownAndSaysWhy)
+{
+    const UnknownCase& c = GetParam();
+    const RecurringEntry gym
+        = chargedTo(entry(F::Weekly, c.expense, kLongAgo, std::nullopt, "Gym"), 1);
+    const Profile profile = test::profileWith(
+        { chargedTo(entry(F::Weekly, c.income, kLongAgo, std::nullopt, "Pay"), 1, c.incomeInCash) },
+        { gym, gym },
+        { account("Main", "", c.balance, c.overdraftLimit), account("Spare", "", 10) });
+    const Forecast f = forecastCashflow(profile, kNow);
+    EXPECT_EQ(f.accounts[0].unknownBecause.toStdString(), c.main);
+    EXPECT_EQ(f.accounts[1].unknownBecause.toStdString(), "");
+    EXPECT_EQ(f.cashUnknownBecause.toStdString(), c.cash);
+    EXPECT_EQ(f.totalUnknownBecause.toStdString(), c.total);
+    if (*c.main != '\0') {
+        EXPECT_EQ(f.accounts[0].firstWeekOverLimit, std::nullopt);
+        EXPECT_EQ(overLimitText(f, f.accounts[0]), "unknown");
+    }
+    EXPECT_EQ(overLimitText(f, f.accounts[1]), "never");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ForecastUnknowns, testing::ValuesIn(kUnknowns), test::CaseName());
+
+// Weeks over the limit before the balance stops being a number are still
+// known: a yearly expense of no number falls due only in week 4.
+TEST(Forecast, AWeekOverTheLimitBeforeTheBalanceIsUnknownStillCounts)
+{
+    const Profile profile = test::profileWith({},
+        { chargedTo(entry(F::Weekly, 30.0f, kLongAgo), 1),
+            chargedTo(entry(F::Yearly, NAN, { 8, 9, 2010 }), 1) },
+        { account("Main", "", 50.0f) });
+    const Forecast f = forecastCashflow(profile, kNow);
+    EXPECT_EQ(f.accounts[0].firstWeekOverLimit, 1);
+    EXPECT_FALSE(f.accounts[0].unknownBecause.isEmpty());
+    EXPECT_EQ(overLimitText(f, f.accounts[0]).left(5), "from ");
+}
 
 // A fortnightly expense and a fortnightly income, a week apart: the balance
 // goes 50, 100, 50, 100, ... The lowest is 50, first reached in week 0.

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace cashvane {
 
@@ -78,23 +79,43 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows,
     }
 }
 
+// A line of the Forecast table as the forecast gives it.
+struct ForecastLine {
+    QString name;
+    LowPoint lowest;
+    std::optional<int> overFrom;
+    float endBalance = 0.0f;
+    QString unknownBecause;
+    bool hasLimit = false; // cash and the total have none
+};
+
 // A row of the Forecast table: its name, lowest point, the week it is first
-// reached, the first week over the limit or "--", and week 52's balance.
-void addForecastRow(QTableWidget* table, const Forecast& forecast, const QString& name,
-    const LowPoint& lowest, std::optional<int> overFrom, float endBalance)
+// reached, the first week over the limit or "--", and week 52's balance. A
+// line whose balance stopped being a number shows "--" for what cannot be
+// known, "unknown" for its limit, and why in its tooltip.
+void addForecastRow(QTableWidget* table, const Forecast& forecast, const ForecastLine& line)
 {
     const int r = table->rowCount();
     table->setRowCount(r + 1);
-    const QStringList cells
-        = { name, moneyText(lowest.balance), weekEndingText(forecast, lowest.week),
-              overFrom ? weekEndingText(forecast, *overFrom) : QStringLiteral("--"),
-              moneyText(endBalance) };
+    const bool unknown = !line.unknownBecause.isEmpty();
+    const QString none = QStringLiteral("--");
+    QString over = none;
+    if (line.overFrom)
+        over = weekEndingText(forecast, *line.overFrom);
+    else if (unknown && line.hasLimit)
+        over = QStringLiteral("unknown");
+    const QStringList cells = { line.name, unknown ? none : moneyText(line.lowest.balance),
+        unknown ? none : weekEndingText(forecast, line.lowest.week), over,
+        std::isfinite(line.endBalance) ? moneyText(line.endBalance) : none };
+    const QString tip
+        = unknown ? QStringLiteral("Not known, as %1.").arg(line.unknownBecause) : QString();
     for (int c = 0; c < cells.size(); ++c) {
         QTableWidgetItem* item = cell(cells[c]);
-        if (overFrom) {
+        if (line.overFrom) {
             item->setBackground(colours::kWeekOverdrawn);
             item->setForeground(textColourOn(colours::kWeekOverdrawn));
         }
+        item->setToolTip(tip);
         table->setItem(r, c, item);
     }
 }
@@ -180,14 +201,17 @@ void MainWindow::fillForecast(const RecalculationResult& result)
     forecastLayout_ = balanceChartLayout(forecast);
     forecastChartView_->setPixmap(QPixmap::fromImage(drawBalanceChart(forecast)));
     for (const AccountOutlook& account : forecast.accounts) {
-        addForecastRow(forecastTable_, forecast, account.name, account.lowest,
-            account.firstWeekOverLimit, account.endBalance);
+        addForecastRow(forecastTable_, forecast,
+            { account.name, account.lowest, account.firstWeekOverLimit, account.endBalance,
+                account.unknownBecause, true });
     }
     const ForecastWeek& last = forecast.weeks.back();
-    addForecastRow(
-        forecastTable_, forecast, QStringLiteral("Cash"), forecast.cash, std::nullopt, last.cash);
-    addForecastRow(forecastTable_, forecast, QStringLiteral("Total"), forecast.total, std::nullopt,
-        last.balance);
+    addForecastRow(forecastTable_, forecast,
+        { QStringLiteral("Cash"), forecast.cash, std::nullopt, last.cash,
+            forecast.cashUnknownBecause, false });
+    addForecastRow(forecastTable_, forecast,
+        { QStringLiteral("Total"), forecast.total, std::nullopt, last.balance,
+            forecast.totalUnknownBecause, false });
 }
 
 // Over a week of the Forecast chart, the week's items, as its row in the

@@ -166,5 +166,35 @@ TEST_F(ForecastPage, TheTableHasARowPerAccountThenCashAndTotalAndColoursThoseOve
     EXPECT_EQ(table->item(3, 4)->text(), moneyText(forecast_.weeks.back().balance));
 }
 
+// A session file can hold an amount that is no number. The page then says
+// nothing it cannot know: no lowest point, "unknown" for the limit, and the
+// entry to blame in the tooltip.
+TEST_F(ForecastPage, AnAccountWhoseBalanceIsNoNumberShowsUnknownAndNamesTheEntry)
+{
+    Profile profile = fortnightlyProfile();
+    profile.expenses.record(1).amount = NAN;
+    const QString path = homePath("no-number.cfp");
+    ASSERT_TRUE(saveSession(profile, path).ok());
+    program_->openFile(path);
+    QTableWidget* table = list(control::kForecastTable);
+    ASSERT_EQ(table->rowCount(), 4);
+    const QString why = QStringLiteral(
+        "Not known, as Expense 1 \"Rent/Mortgage\" has an amount that is not a number.");
+    const QStringList everyday = { "Everyday", "--", "--", "unknown", "--" };
+    for (int c = 0; c < everyday.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(table->item(0, c)->text(), everyday[c]);
+        EXPECT_NE(table->item(0, c)->background().color(), colours::kWeekOverdrawn);
+        EXPECT_EQ(table->item(0, c)->toolTip(), why);
+    }
+    EXPECT_EQ(table->item(1, 3)->text(), "--") << "Savings is not touched";
+    EXPECT_EQ(table->item(1, 0)->toolTip(), QString());
+    EXPECT_EQ(table->item(3, 1)->text(), "--");
+    EXPECT_EQ(table->item(3, 0)->toolTip(),
+        QStringLiteral(
+            "Not known, as Everyday: Expense 1 \"Rent/Mortgage\" has an amount that is not "
+            "a number."));
+}
+
 } // namespace
 } // namespace cashvane::test
