@@ -313,13 +313,26 @@ QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges)
     return drawLayout(comparisonChartLayout(today, withChanges));
 }
 
+namespace {
+
+double weekStep(const BalanceChartLayout& layout)
+{
+    return static_cast<double>(layout.plot.width()) / (kProjectedWeeks - 1);
+}
+
+} // namespace
+
 int weekAtChartX(const BalanceChartLayout& layout, int x)
 {
     if (layout.plot.width() <= 0 || x < layout.plot.left() - 4 || x > layout.plot.right() + 4)
         return -1;
-    const double step = static_cast<double>(layout.plot.width()) / (kProjectedWeeks - 1);
-    return std::clamp(
-        static_cast<int>(std::lround((x - layout.plot.left()) / step)), 0, kProjectedWeeks - 1);
+    return std::clamp(static_cast<int>(std::lround((x - layout.plot.left()) / weekStep(layout))), 0,
+        kProjectedWeeks - 1);
+}
+
+int chartXOfWeek(const BalanceChartLayout& layout, int week)
+{
+    return layout.plot.left() + static_cast<int>(std::lround(week * weekStep(layout)));
 }
 
 } // namespace cashvane

@@ -58,4 +58,7 @@ QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges);
 // The week a point of the chart's width lies over, or -1 outside the plot.
 int weekAtChartX(const BalanceChartLayout& layout, int x);
 
+// Where week `week` lies across the chart's width, the other way round.
+int chartXOfWeek(const BalanceChartLayout& layout, int week);
+
 } // namespace cashvane

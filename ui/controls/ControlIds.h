@@ -41,6 +41,7 @@ inline constexpr int kExportReport = 101;
 // The Forecast page, added after the Quick Report.
 inline constexpr int kForecastChart = 102;
 inline constexpr int kForecastTable = 103;
+inline constexpr int kForecastTableLabel = 104;
 
 } // namespace cashvane::control
 

@@ -111,6 +111,13 @@ QLabel* addLabel(
     return label;
 }
 
+QLabel* addCaption(QWidget* parent, int id, QRect geometry, const QString& text)
+{
+    auto* label = place(new QLabel(text, parent), id, geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 QLabel* addPicture(QWidget* parent, int id, QRect geometry, const QImage& picture, Border border)
 {
     auto* view = place(new QLabel(parent), id, geometry);

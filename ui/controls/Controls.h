@@ -49,6 +49,10 @@ QWidget* panelPage(QTabWidget* panel, int page);
 QLabel* addLabel(
     QWidget* parent, int id, QRect geometry, const QString& text, Qt::Alignment alignment);
 
+// The plain caption of the control that follows it, which takes its access
+// key (QLabel::setBuddy).
+QLabel* addCaption(QWidget* parent, int id, QRect geometry, const QString& text);
+
 // A picture drawn from its top-left corner.
 QLabel* addPicture(QWidget* parent, int id, QRect geometry, const QImage& picture, Border border);
 

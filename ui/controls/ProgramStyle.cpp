@@ -1,5 +1,6 @@
 #include "ProgramStyle.h"
 
+#include "AccessKeyUnderlines.h"
 #include "KeyboardFocusFrame.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     QStyleHintReturn* returnData) const
 {
     if (hint == SH_UnderlineShortcut)
-        return 0;
+        return AccessKeyUnderlines::shown() ? 1 : 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -37,6 +38,7 @@ void installProgramStyle(QApplication& application)
     QStyle* base = QStyleFactory::create(QApplication::style()->name());
     QApplication::setStyle(new ProgramStyle(base));
     new KeyboardFocusFrame(application);
+    new AccessKeyUnderlines(application);
 }
 
 } // namespace cashvane

@@ -6,8 +6,8 @@ class QApplication;
 
 // The desktop's widget style (or the one -style names), with two things the
 // program's windows need of it in whichever style that is:
-//   - access keys are underlined only while Alt is held, so every caption
-//     looks as it always has;
+//   - access keys are underlined only while Alt is held
+//     (AccessKeyUnderlines), so every caption looks as it always has;
 //   - the frame around the control with the keyboard focus
 //     (KeyboardFocusFrame) is a plain ring in the palette's highlight
 //     colour, which every style then shows alike.
@@ -24,8 +24,8 @@ public:
         const QWidget* widget = nullptr) const override;
 };
 
-// Gives the application the program's style over the style it has now, and
-// the keyboard focus frame.
+// Gives the application the program's style over the style it has now, the
+// keyboard focus frame and the access keys' underlines.
 void installProgramStyle(QApplication& application);
 
 } // namespace cashvane

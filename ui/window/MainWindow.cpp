@@ -220,6 +220,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         chartView_->setPixmap(QPixmap::fromImage(chartCanvas_()));
     if (watched == forecastChartView_ && event->type() == QEvent::ToolTip)
         return showWeekTip(event);
+    if (watched == forecastChartView_ && event->type() == QEvent::KeyPress)
+        return moveChartWeek(event);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -130,6 +130,8 @@ private:
     void fillReport(const RecalculationResult& result);
     void fillForecast(const RecalculationResult& result);
     bool showWeekTip(QEvent* event);
+    bool moveChartWeek(QEvent* event);
+    void showChartWeek(int week, QPoint at);
 
     Page& pageOf(const QTabWidget* panel, int index);
     void prepare(Page& page);
@@ -160,6 +162,7 @@ private:
     QLabel* forecastChartView_ = nullptr;
     QTableWidget* forecastTable_ = nullptr;
     BalanceChartLayout forecastLayout_; // empty while no forecast is shown
+    int chartWeek_ = -1; // the week the keyboard last chose on the chart
 };
 
 } // namespace cashvane

@@ -137,11 +137,17 @@ void MainWindow::buildForecastPage(QWidget* forecast)
         = addPicture(forecast, control::kForecastChart, { 8, 8, 536, 226 }, QImage(), Border::None);
     forecastChartView_->installEventFilter(this);
     forecastChartView_->setAttribute(Qt::WA_Hover);
-    forecastTable_ = addList(forecast, control::kForecastTable, { 8, 240, 540, 188 },
+    // Left and Right walk the weeks, so the chart's texts reach a keyboard.
+    forecastChartView_->setFocusPolicy(Qt::StrongFocus);
+    forecastChartView_->setAccessibleName(QStringLiteral("Balance chart"));
+    QLabel* caption = addCaption(
+        forecast, control::kForecastTableLabel, { 8, 238, 300, 18 }, QStringLiteral("Acco&unts"));
+    forecastTable_ = addList(forecast, control::kForecastTable, { 8, 258, 540, 170 },
         { { "Account", 140 }, { "Lowest", 90 }, { "Week Ending", 90 }, { "Over Limit From", 110 },
             { "In 52 Weeks", 100 } },
         Selection::Single);
     forecastTable_->setAccessibleName(QStringLiteral("Forecast"));
+    caption->setBuddy(forecastTable_);
 }
 
 } // namespace cashvane

@@ -13,6 +13,7 @@
 #include "engine/report/QuickReport.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -224,10 +225,47 @@ bool MainWindow::showWeekTip(QEvent* event)
         QToolTip::hideText();
         return true;
     }
-    const ForecastWeek& shown = figures_->forecast.weeks[static_cast<std::size_t>(week)];
-    QToolTip::showText(help->globalPos(), weekLabelText(shown.weekEnding) + u'\n' + weekTip(shown),
-        forecastChartView_);
+    showChartWeek(week, help->globalPos());
     return true;
+}
+
+// Left and Right step from week to week, Home and End go to the first and
+// the last; the week's texts show as they do under the pointer, and are the
+// chart's description for a screen reader.
+bool MainWindow::moveChartWeek(QEvent* event)
+{
+    if (!figures_ || figures_->forecast.weeks.empty())
+        return false;
+    const int last = static_cast<int>(figures_->forecast.weeks.size()) - 1;
+    int week = chartWeek_;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        week = chartWeek_ < 0 ? 0 : std::max(chartWeek_ - 1, 0);
+        break;
+    case Qt::Key_Right:
+        week = std::min(chartWeek_ + 1, last);
+        break;
+    case Qt::Key_Home:
+        week = 0;
+        break;
+    case Qt::Key_End:
+        week = last;
+        break;
+    default:
+        return false;
+    }
+    chartWeek_ = week;
+    const QPoint at(chartXOfWeek(forecastLayout_, week), forecastLayout_.plot.center().y());
+    showChartWeek(week, forecastChartView_->mapToGlobal(at));
+    return true;
+}
+
+void MainWindow::showChartWeek(int week, QPoint at)
+{
+    const ForecastWeek& shown = figures_->forecast.weeks[static_cast<std::size_t>(week)];
+    const QString text = weekLabelText(shown.weekEnding) + u'\n' + weekTip(shown);
+    forecastChartView_->setAccessibleDescription(text);
+    QToolTip::showText(at, text, forecastChartView_);
 }
 
 // A template that cannot be read is replaced by a notice saying so, into

@@ -196,5 +196,40 @@ TEST_F(ForecastPage, AnAccountWhoseBalanceIsNoNumberShowsUnknownAndNamesTheEntry
             "a number."));
 }
 
+// Without a mouse: the table by its caption's access key, and the chart's
+// week texts by Left, Right, Home and End once Tab has reached it.
+TEST_F(ForecastPage, TheKeyboardReachesTheTableByItsCaptionAndTheChartsWeeks)
+{
+    MainWindow& window = program_->window();
+    window.showFinancePage(page::kForecast);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list(control::kForecastTable));
+
+    auto* chart = window.control<QLabel>(control::kForecastChart);
+    chart->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), chart);
+    const BalanceChartLayout layout = balanceChartLayout(forecast_);
+    const struct {
+        Qt::Key key;
+        int week;
+    } steps[] = { { Qt::Key_Right, 0 }, { Qt::Key_Right, 1 }, { Qt::Key_Left, 0 },
+        { Qt::Key_End, 52 }, { Qt::Key_Right, 52 }, { Qt::Key_Home, 0 } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.week);
+        QTest::keyClick(chart, step.key);
+        ASSERT_TRUE(QToolTip::isVisible());
+        const QString shown = QToolTip::text();
+        EXPECT_TRUE(shown.startsWith(weekEndingText(forecast_, step.week) + u'\n'))
+            << shown.toStdString();
+        EXPECT_EQ(chart->accessibleDescription(), shown);
+        const QPoint over(chartXOfWeek(layout, step.week), layout.plot.center().y());
+        EXPECT_EQ(tipAt(chart, over), shown) << "as the pointer shows it";
+    }
+    QTest::keyClick(chart, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), chart) << "Tab still leaves the chart";
+}
+
 } // namespace
 } // namespace cashvane::test

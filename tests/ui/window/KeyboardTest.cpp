@@ -1,6 +1,7 @@
 #include "tests/ui/ProgramFixture.h"
 #include "tests/ui/dialogs/DialogTestSupport.h"
 #include "tests/ui/window/EntryWindowCase.h"
+#include "ui/controls/AccessKeyUnderlines.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/KeyboardFocusFrame.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleFactory>
@@ -228,6 +230,57 @@ TEST(FocusFrame, ShowsInEveryStyleQtHas)
             << "only the focused control is framed";
     }
     QApplication::setStyle(new ProgramStyle(QStyleFactory::create(before)));
+}
+
+// Holding Alt underlines every access key, in every style, and letting go
+// leaves the captions as they were.
+TEST(AccessKeys, AreUnderlinedWhileAltIsHeldInEveryStyleQtHas)
+{
+    const QString before = QApplication::style()->name();
+    for (const QString& key : QStyleFactory::keys()) {
+        SCOPED_TRACE(key.toStdString());
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(key)));
+        QWidget window;
+        window.resize(240, 100);
+        auto* button = new QPushButton(QStringLiteral("&Apply"), &window);
+        button->setGeometry(10, 10, 100, 30);
+        auto* label = new QLabel(QStringLiteral("&Name"), &window);
+        label->setGeometry(10, 60, 100, 20);
+        label->setBuddy(button);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        const QImage plain = window.grab().toImage();
+        QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+        const QImage held = window.grab().toImage();
+        QTest::keyRelease(&window, Qt::Key_Alt);
+        const QImage released = window.grab().toImage();
+
+        for (const QWidget* captioned :
+            { static_cast<QWidget*>(button), static_cast<QWidget*>(label) }) {
+            const QRect r = captioned->geometry();
+            EXPECT_NE(plain.copy(r), held.copy(r)) << captioned->metaObject()->className();
+        }
+        EXPECT_EQ(plain, released);
+    }
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(before)));
+}
+
+// A menu opened with Alt and its letter keeps its letters underlined after
+// Alt is let go, as it goes on being used by the keyboard, until it closes.
+TEST_F(Keyboard, AMenuOpenedWithAltKeepsItsUnderlinesUntilItCloses)
+{
+    QWidget* window = &program_->window();
+    EXPECT_FALSE(AccessKeyUnderlines::shown());
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(AccessKeyUnderlines::shown());
+    QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyRelease(QApplication::activePopupWidget(), Qt::Key_Alt);
+    EXPECT_TRUE(AccessKeyUnderlines::shown());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_FALSE(AccessKeyUnderlines::shown());
 }
 
 } // namespace

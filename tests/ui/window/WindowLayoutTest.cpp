@@ -85,7 +85,8 @@ const ControlCase kControls[] = {
     { 101, Kind::Button, kReport, { 278, 398, 130, 30 }, "Export .RTF File" },
     // Added after the window's own pages.
     { 102, Kind::Picture, kForecast, { 8, 8, 536, 226 }, "" },
-    { 103, Kind::List, kForecast, { 8, 240, 540, 188 }, "" },
+    { 103, Kind::List, kForecast, { 8, 258, 540, 170 }, "" },
+    { 104, Kind::Label, kForecast, { 8, 238, 300, 18 }, "Acco&unts" },
 };
 
 struct ListCase {
@@ -397,7 +398,7 @@ TEST_F(WindowLayoutTest, PicturesShowTheBannerAndTheChartCanvasUntilTheFirstPass
 TEST_F(WindowLayoutTest, KeyboardFocusMovesDownEachPageFromLeftToRight)
 {
     const int creationOrder[] = { 0, 1, 5, 2, 23, 24, 25, 28, 29, 3, 9, 10, 11, 12, 13, 8, 14, 15,
-        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100, 103 };
+        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100, 102, 103 };
     QStringList chain;
     for (QWidget* w = window().nextInFocusChain(); w != &window(); w = w->nextInFocusChain()) {
         if (w->objectName().startsWith("control-") && w->focusPolicy() != Qt::NoFocus)
