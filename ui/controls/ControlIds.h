@@ -61,6 +61,8 @@ inline constexpr int kLowestWithChanges = 118;
 inline constexpr int kAccounts = 119;
 inline constexpr int kApply = 120;
 inline constexpr int kClose = 121;
+// The table's caption, which gives it an access key.
+inline constexpr int kTableLabel = 122;
 
 } // namespace cashvane::control::whatif
 

@@ -7,7 +7,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <memory>
 
 namespace cashvane::whatif {
 
@@ -17,6 +21,10 @@ const QString kDateFormat = QStringLiteral("dd / MM / yyyy");
 const QString kNoDate = QStringLiteral("--");
 // Before any date the entry windows offer, so it cannot be a real end date.
 const QDate kNoDateValue(1900, 1, 1);
+// How many rows the table shows before it scrolls.
+constexpr int kShownRows = 11;
+// The date a date field opened at.
+const char* const kOpenedAt = "openedAt";
 
 QString amountCellText(float amount)
 {
@@ -88,6 +96,72 @@ QDate cellDate(const QString& text)
     return QDate::fromString(compact, QStringLiteral("d/M/yyyy"));
 }
 
+QDateEdit* newDateField(QWidget* parent, bool mayHaveNoDate)
+{
+    auto* field = new QDateEdit(parent);
+    field->setDisplayFormat(kDateFormat);
+    // The cell is its frame, as for the table's other editors; a frame
+    // inside it would take the room of the year's last figures.
+    field->setFrame(false);
+    if (mayHaveNoDate) {
+        field->setMinimumDate(kNoDateValue);
+        field->setSpecialValueText(kNoDate);
+        field->setToolTip(QStringLiteral("The earliest date, shown as --, is no end date"));
+    }
+    return field;
+}
+
+// The texts a column is made for beyond those it holds now: every
+// frequency, an addition's list, an amount of five figures with a sign.
+QStringList textsMadeFor(int column)
+{
+    switch (column) {
+    case kList:
+        return { QStringLiteral("New Income"), QStringLiteral("New Expense") };
+    case kFrequency: {
+        QStringList texts;
+        for (const FrequencyChoice& choice : frequencyChoices())
+            texts << choice.text;
+        return texts;
+    }
+    case kAmount:
+        return { QStringLiteral("-99999.99") };
+    default:
+        return {};
+    }
+}
+
+// The width a cell needs for a text, set bold as a changed cell is: the item
+// delegate's margin on each side and the grid line.
+int cellWidth(const QTableWidget& table, const QString& text)
+{
+    QFont bold = table.font();
+    bold.setBold(true);
+    const int margin
+        = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    return QFontMetrics(bold).horizontalAdvance(text) + 2 * margin + (table.showGrid() ? 1 : 0);
+}
+
+// The date field takes the cell's room: the whole date and its arrows.
+int dateFieldWidth(const QTableWidget& table)
+{
+    const std::unique_ptr<QDateEdit> field(newDateField(nullptr, true));
+    field->setFont(table.font());
+    return field->sizeHint().width() + (table.showGrid() ? 1 : 0);
+}
+
+// What the column holds and its heading, then what it is made for.
+int columnWidth(QTableWidget& table, int column)
+{
+    table.resizeColumnToContents(column);
+    int width = table.columnWidth(column);
+    for (const QString& text : textsMadeFor(column))
+        width = std::max(width, cellWidth(table, text));
+    if (column == kStart || column == kEnd)
+        width = std::max(width, dateFieldWidth(table));
+    return width;
+}
+
 } // namespace
 
 QString frequencyCellText(FrequencyCode frequency)
@@ -122,6 +196,23 @@ void setUpTable(QTableWidget& table, QDate today)
     table.setItemDelegateForColumn(kFrequency, new FrequencyDelegate(&table));
     table.setItemDelegateForColumn(kStart, new DateDelegate(false, today, &table));
     table.setItemDelegateForColumn(kEnd, new DateDelegate(true, today, &table));
+    fitTable(table);
+}
+
+void fitTable(QTableWidget& table)
+{
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 4);
+    int width = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        table.setColumnWidth(column, columnWidth(table, column));
+        width += table.columnWidth(column);
+    }
+    // Room for the scroll bar whether it shows or not, so that a row more
+    // or less never narrows the columns.
+    const int frame = 2 * table.frameWidth();
+    table.setMinimumWidth(width + frame + table.verticalScrollBar()->sizeHint().width());
+    table.setFixedHeight(table.horizontalHeader()->sizeHint().height()
+        + kShownRows * table.verticalHeader()->defaultSectionSize() + frame);
 }
 
 void showRow(QTableWidget& table, int row, const RowView& view)
@@ -208,31 +299,30 @@ DateDelegate::DateDelegate(bool mayHaveNoDate, QDate today, QObject* parent)
 QWidget* DateDelegate::createEditor(
     QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    auto* field = new QDateEdit(parent);
-    field->setDisplayFormat(kDateFormat);
-    if (mayHaveNoDate_) {
-        field->setMinimumDate(kNoDateValue);
-        field->setSpecialValueText(kNoDate);
-        field->setToolTip(QStringLiteral("The earliest date, shown as --, is no end date"));
-    }
-    return field;
+    return newDateField(parent, mayHaveNoDate_);
 }
 
+// A cell without an end date opens at the entry's start, where an end is
+// most likely picked, not at the earliest date that stands for none.
 void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     auto* field = static_cast<QDateEdit*>(editor);
     const QString text = index.data().toString();
-    const QDate date = QDate::fromString(text, kDateFormat);
-    if (text == kNoDate && mayHaveNoDate_)
-        field->setDate(kNoDateValue);
-    else
-        field->setDate(date.isValid() ? date : today_);
+    QDate date = cellDate(text);
+    if (text == kNoDate)
+        date = cellDate(index.siblingAtColumn(kStart).data().toString());
+    field->setDate(date.isValid() ? date : today_);
+    field->setProperty(kOpenedAt, field->date());
 }
 
+// A field left at the date it opened at leaves the cell as it was: opening
+// the date field on "--" and leaving it gives the entry no end date.
 void DateDelegate::setModelData(
     QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const QDate date = static_cast<QDateEdit*>(editor)->date();
+    if (date == editor->property(kOpenedAt).toDate())
+        return;
     const bool none = mayHaveNoDate_ && date == kNoDateValue;
     model->setData(index, none ? kNoDate : date.toString(kDateFormat));
 }

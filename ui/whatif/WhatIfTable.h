@@ -28,6 +28,9 @@ struct RowView {
 
 // `today` is where a date field opens on a cell that holds no real date.
 void setUpTable(QTableWidget& table, QDate today);
+// Sizes the rows and columns for the table's font and the texts it holds,
+// and the table for them: every text, and the date field, shows whole.
+void fitTable(QTableWidget& table);
 void showRow(QTableWidget& table, int row, const RowView& view);
 
 // The entry with the value the cell in `column` shows now; nothing for a
@@ -51,7 +54,8 @@ public:
 };
 
 // Dates are picked in a date field; the end date's earliest value stands for
-// "no end date" and shows as "--".
+// "no end date" and shows as "--". A date field left at the date it opened
+// at changes nothing.
 class DateDelegate final : public QStyledItemDelegate {
 public:
     DateDelegate(bool mayHaveNoDate, QDate today, QObject* parent);

@@ -1,5 +1,6 @@
 #include "WhatIfWindow.h"
 
+#include "WhatIfAnswerList.h"
 #include "WhatIfTable.h"
 
 #include "engine/chart/BalanceChart.h"
@@ -10,8 +11,10 @@
 #include "model/WholeFile.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
+#include "ui/controls/LayoutFont.h"
 #include "ui/dialogs/DialogControls.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace cashvane {
 
@@ -26,8 +30,11 @@ namespace {
 
 namespace id = control::whatif;
 
-constexpr int kWidth = 700;
-constexpr int kHeight = 684;
+constexpr int kMargin = 8;
+constexpr int kSpacing = 6;
+constexpr int kLeastButtonWidth = 100;
+constexpr int kChartWidth = 536;
+constexpr int kChartHeight = 226;
 const QString kTitle = QStringLiteral("What If");
 const QString kFilter = QStringLiteral("What-If Files | *.json");
 
@@ -62,62 +69,121 @@ WhatIfWindow::WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& pr
 {
     setObjectName(QStringLiteral("what-if"));
     setWindowTitle(kTitle);
-    setFixedSize(kWidth, kHeight);
+    // Before any control exists, so each is built and sized in it.
+    setFont(layoutFont());
     setModal(false);
     buildControls();
     fillTable();
     showAnswer();
+    resize(sizeHint());
 }
 
 WhatIfWindow::~WhatIfWindow() = default;
 
-QPushButton* WhatIfWindow::button(int id, QRect geometry, const QString& caption)
+QPushButton* WhatIfWindow::button(int id, const QString& caption)
 {
-    return addButton(this, id, geometry, caption);
+    QPushButton* made = addButton(this, id, {}, caption);
+    made->setMinimumWidth(kLeastButtonWidth);
+    return made;
 }
 
+// From the top: the table under its caption, the buttons that change what
+// it holds, the notice that the profile changed, the chart, the lowest
+// points, the accounts' answer, and Apply and Close. The answer takes the
+// room the notice leaves, and any the window is given besides.
 void WhatIfWindow::buildControls()
 {
-    table_ = addList(this, id::kTable, { 8, 8, 684, 220 },
-        { { "Included", 62 }, { "List", 84 }, { "Name", 150 }, { "Frequency", 96 },
-            { "Amount", 76 }, { "Start", 100 }, { "End", 100 } },
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(kSpacing);
+    buildTable(*column);
+    buildScenarioRow(*column);
+    buildNoticeRow(*column);
+    buildAnswer(*column);
+
+    apply_ = button(id::kApply, QStringLiteral("A&pply"));
+    connect(apply_, &QPushButton::clicked, this, &WhatIfWindow::apply);
+    QPushButton* close = button(id::kClose, QStringLiteral("&Close"));
+    connect(close, &QPushButton::clicked, this, &WhatIfWindow::reject);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(apply_);
+    closing->addWidget(close);
+    column->addLayout(closing);
+}
+
+void WhatIfWindow::buildTable(QVBoxLayout& column)
+{
+    auto* caption = new QLabel(QStringLiteral("&Income sources and expenses"), this);
+    caption->setObjectName(controlName(id::kTableLabel));
+    table_ = addList(this, id::kTable, {},
+        { { "Included", 0 }, { "List", 0 }, { "Name", 0 }, { "Frequency", 0 }, { "Amount", 0 },
+            { "Start", 0 }, { "End", 0 } },
         Selection::Single);
     table_->setAccessibleName(QStringLiteral("Income sources and expenses"));
+    caption->setBuddy(table_);
     const CalendarDate today = dateOf(now_);
     whatif::setUpTable(*table_, QDate(today.year, today.month, today.day));
     connect(table_, &QTableWidget::itemChanged, this, &WhatIfWindow::cellChanged);
+    column.addWidget(caption);
+    column.addWidget(table_);
+}
 
-    QPushButton* add = button(id::kAdd, { 8, 234, 100, 28 }, QStringLiteral("&Add.."));
+void WhatIfWindow::buildScenarioRow(QVBoxLayout& column)
+{
+    QPushButton* add = button(id::kAdd, QStringLiteral("&Add.."));
     auto* addMenu = new QMenu(add);
     addMenu->addAction(QStringLiteral("&Income.."), this, [this] { addEntry(ListKind::Incomes); });
     addMenu->addAction(
         QStringLiteral("&Expense.."), this, [this] { addEntry(ListKind::Expenses); });
     add->setMenu(addMenu);
-    connect(button(id::kOpenScenario, { 452, 234, 116, 28 }, QStringLiteral("&Open Scenario..")),
-        &QPushButton::clicked, this, &WhatIfWindow::openScenario);
-    connect(button(id::kSaveScenario, { 576, 234, 116, 28 }, QStringLiteral("&Save Scenario..")),
-        &QPushButton::clicked, this, &WhatIfWindow::saveScenario);
+    QPushButton* open = button(id::kOpenScenario, QStringLiteral("&Open Scenario.."));
+    connect(open, &QPushButton::clicked, this, &WhatIfWindow::openScenario);
+    QPushButton* save = button(id::kSaveScenario, QStringLiteral("&Save Scenario.."));
+    connect(save, &QPushButton::clicked, this, &WhatIfWindow::saveScenario);
+    auto* row = new QHBoxLayout;
+    row->addWidget(add);
+    row->addStretch();
+    row->addWidget(open);
+    row->addWidget(save);
+    column.addLayout(row);
+}
 
-    notice_ = addLabel(this, id::kNotice, { 8, 268, 560, 26 },
+// Shown only while the what-if is out of date; hidden, it takes no room.
+void WhatIfWindow::buildNoticeRow(QVBoxLayout& column)
+{
+    notice_ = addLabel(this, id::kNotice, {},
         QStringLiteral("The profile has changed since this what-if was begun."),
         Qt::AlignLeft | Qt::AlignVCenter);
-    startAgain_ = button(id::kStartAgain, { 576, 268, 116, 26 }, QStringLiteral("Start A&gain"));
+    startAgain_ = button(id::kStartAgain, QStringLiteral("Start A&gain"));
     connect(startAgain_, &QPushButton::clicked, this, &WhatIfWindow::startAgainAsked);
     showOutdated(false);
+    auto* row = new QHBoxLayout;
+    row->addWidget(notice_, 1);
+    row->addWidget(startAgain_);
+    column.addLayout(row);
+}
 
-    chart_ = addPicture(this, id::kChart, { 82, 300, 536, 226 }, QImage(), Border::None);
-    lowestToday_ = addLabel(this, id::kLowestToday, { 8, 530, 684, 20 }, {}, Qt::AlignLeft);
-    lowestWithChanges_
-        = addLabel(this, id::kLowestWithChanges, { 8, 552, 684, 20 }, {}, Qt::AlignLeft);
-    accounts_ = new QListWidget(this);
+void WhatIfWindow::buildAnswer(QVBoxLayout& column)
+{
+    chart_ = addPicture(this, id::kChart, {}, QImage(), Border::None);
+    chart_->setFixedSize(kChartWidth, kChartHeight);
+    lowestToday_ = addLabel(this, id::kLowestToday, {}, {}, Qt::AlignLeft);
+    lowestWithChanges_ = addLabel(this, id::kLowestWithChanges, {}, {}, Qt::AlignLeft);
+    accounts_ = new whatif::AnswerList(this);
     accounts_->setObjectName(controlName(id::kAccounts));
-    accounts_->setGeometry(8, 576, 684, 64);
     accounts_->setAccessibleName(QStringLiteral("First week over the limit"));
+    column.addWidget(chart_, 0, Qt::AlignHCenter);
+    column.addWidget(lowestToday_);
+    column.addWidget(lowestWithChanges_);
+    column.addWidget(accounts_, 1);
+}
 
-    apply_ = button(id::kApply, { 480, 648, 100, 28 }, QStringLiteral("A&pply"));
-    connect(apply_, &QPushButton::clicked, this, &WhatIfWindow::apply);
-    connect(button(id::kClose, { 592, 648, 100, 28 }, QStringLiteral("&Close")),
-        &QPushButton::clicked, this, &WhatIfWindow::reject);
+void WhatIfWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && table_)
+        whatif::fitTable(*table_);
 }
 
 void WhatIfWindow::fillTable()
@@ -127,6 +193,7 @@ void WhatIfWindow::fillTable()
     for (int row = 0; row < table_->rowCount(); ++row)
         showRowOf(row);
     filling_ = false;
+    whatif::fitTable(*table_);
 }
 
 // The income sources come first, then the expenses, then the additions.
@@ -173,6 +240,8 @@ void WhatIfWindow::showRowOf(int row)
     }
     whatif::showRow(*table_, row, view);
     filling_ = wasFilling;
+    if (!filling_)
+        whatif::fitTable(*table_);
 }
 
 void WhatIfWindow::cellChanged(QTableWidgetItem* item)

@@ -18,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 // The What If window: changes to the income sources and expenses tried
@@ -67,8 +68,13 @@ public:
     const OpenDialogs& dialogs() const { return dialogs_; }
 
 private:
+    void changeEvent(QEvent* event) override;
     void buildControls();
-    QPushButton* button(int id, QRect geometry, const QString& caption);
+    void buildTable(QVBoxLayout& column);
+    void buildScenarioRow(QVBoxLayout& column);
+    void buildNoticeRow(QVBoxLayout& column);
+    void buildAnswer(QVBoxLayout& column);
+    QPushButton* button(int id, const QString& caption);
     void fillTable();
     void showChangedRows(const Profile& shown);
     int entryRows() const;

@@ -2,17 +2,25 @@
 #include "tests/support/TestFiles.h"
 #include "tests/ui/ProgramFixture.h"
 #include "tests/ui/dialogs/DialogTestSupport.h"
+#include "tests/ui/window/TextFit.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
+#include "ui/controls/LayoutFont.h"
 #include "ui/whatif/WhatIfTable.h"
 
+#include "engine/ProgramFace.h"
 #include "engine/scenario/ScenarioJson.h"
+#include "model/Choices.h"
 #include "model/SessionFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -50,14 +58,25 @@ Profile tightProfile()
         { account("Everyday", "Bank", 120, 100), account("Savings", "Bank", 2000) });
 }
 
-// The What If window open on that profile, bound to a saved session file,
-// changed as a person changes it: through the table's cells and the
-// ordinary entry window.
+// Seven accounts, each taken over its limit by an expense of its own: row r
+// of the table charges account r + 1.
+Profile sevenAccountsOverTheirLimits()
+{
+    Profile profile;
+    for (int k = 1; k <= 7; ++k) {
+        profile.accounts.append(account(QStringLiteral("Account %1").arg(k), "Bank", 100));
+        profile.expenses.append(chargedTo(entry(F::Monthly, 300, { 1, 1, 2010 }), k));
+    }
+    return profile;
+}
+
+// The What If window open on a profile, the tight one unless a case needs
+// another, bound to a saved session file, changed as a person changes it:
+// through the table's cells and the ordinary entry window.
 class WhatIf : public ProgramFixture {
 protected:
-    WhatIf()
+    explicit WhatIf(Profile tight = tightProfile())
     {
-        Profile tight = tightProfile();
         tight.profileName = QStringLiteral("Tight");
         const QString path = homePath("/tight.cfp");
         EXPECT_TRUE(saveSession(tight, path).ok());
@@ -94,6 +113,47 @@ protected:
             if (withoutAccessKey(button->text()) == "Submit")
                 button->click();
         }
+    }
+
+    // The date field of a cell, opened as a double click or F2 opens it.
+    QDateEdit* openDateField(int row, int column)
+    {
+        table().setCurrentCell(row, column);
+        table().editItem(&cell(row, column));
+        return qobject_cast<QDateEdit*>(table().indexWidget(table().model()->index(row, column)));
+    }
+
+    // Presses a key that leaves the field, and waits until the table has
+    // closed it: the table closes a field after Return only once back in
+    // its event loop.
+    bool leaveField(QDateEdit* field, Qt::Key key)
+    {
+        const QPersistentModelIndex index = table().currentIndex();
+        QTest::keyClick(field, key);
+        return QTest::qWaitFor([&] { return table().indexWidget(index) == nullptr; });
+    }
+
+    // The window laid out at the size it has, as it is before it is shown
+    // again.
+    void layOut()
+    {
+        if (QLayout* layout = window().layout())
+            layout->activate();
+        for (QAbstractItemView* view : window().findChildren<QAbstractItemView*>())
+            view->doItemsLayout();
+    }
+
+    // Texts in the window that do not show whole: captions, headings, cells,
+    // and every frequency the Frequency cells may be given.
+    std::string cutTexts()
+    {
+        layOut();
+        std::vector<Fit> fits = captionFits(window());
+        const std::vector<Fit> cells = cellFits(table());
+        fits.insert(fits.end(), cells.begin(), cells.end());
+        for (const FrequencyChoice& choice : frequencyChoices())
+            fits.push_back(cellFit(table(), whatif::kFrequency, choice.text));
+        return describe(fits);
     }
 
     QString undoText()
@@ -139,12 +199,123 @@ TEST_F(WhatIf, EditsMarkTheirCellsAndChangeOnlyTheAnswerUntilApplied)
     EXPECT_EQ(profile().profileSaved, saved);
 }
 
-TEST_F(WhatIf, AnAdditionLeavesTheFocusOnItsNewRow)
+TEST_F(WhatIf, AnAdditionLeavesTheFocusOnItsNewRowAndShowsItWhole)
 {
     makeThreeChanges();
     EXPECT_EQ(table().currentRow(), table().rowCount() - 1);
     EXPECT_EQ(table().currentColumn(), whatif::kAmount);
     EXPECT_EQ(window().focusWidget(), &table());
+    EXPECT_EQ(describe(cellFits(table())), "");
+}
+
+// A date field on a cell opens at the cell's date; on an end that is "--",
+// at the entry's start, or today where the start is no real date. It shows
+// its whole date in the program's face and in a larger font.
+TEST_F(WhatIf, TheDateFieldOpensAtTheEntrysDatesAndShowsTheWholeDate)
+{
+    RecurringEntry noRealStart = profile().incomes.record(2);
+    noRealStart.startDay = 30;
+    noRealStart.startMonth = 2;
+    program_->document().edit(QStringLiteral("Edit Income"),
+        [&](Profile& changed) { return editIncome(changed, 2, noRealStart, testStartTime()); });
+    cell(2, whatif::kEnd).setText("02 / 12 / 2030");
+    const struct {
+        const char* name;
+        int row;
+        int column;
+        QDate opensAt;
+    } cases[] = {
+        { "no end date", 0, whatif::kEnd, QDate(2010, 1, 1) },
+        { "no end date, the start no real date", 1, whatif::kEnd, QDate(2010, 8, 13) },
+        { "a start", 0, whatif::kStart, QDate(2010, 1, 1) },
+        { "an end", 2, whatif::kEnd, QDate(2030, 12, 2) },
+    };
+    for (const QFont& font : { layoutFont(), programFace(17) }) {
+        window().setFont(font);
+        layOut();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << font.pixelSize() << " px");
+            QDateEdit* field = openDateField(c.row, c.column);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->date(), c.opensAt);
+            EXPECT_GE(field->width(), field->sizeHint().width()) << "the date is cut off";
+            ASSERT_TRUE(leaveField(field, Qt::Key_Escape));
+        }
+    }
+}
+
+TEST_F(WhatIf, ADateFieldLeftAsItOpenedChangesNothing)
+{
+    QDateEdit* field = openDateField(0, whatif::kEnd);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(leaveField(field, Qt::Key_Return));
+    EXPECT_EQ(cell(0, whatif::kEnd).text(), "--");
+    EXPECT_TRUE(window().draft().isEmpty());
+
+    field = openDateField(0, whatif::kEnd);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Up);
+    ASSERT_TRUE(leaveField(field, Qt::Key_Return));
+    EXPECT_EQ(cell(0, whatif::kEnd).text(), "02 / 01 / 2010");
+    ASSERT_EQ(window().draft().scenario().changes.size(), 1u);
+    EXPECT_EQ(window().draft().scenario().changes[0].values.noEndDate, 0);
+}
+
+// A desktop font larger than the program's face, as a desktop's settings
+// give the program, set before any window is built.
+class LargerDesktopFont {
+protected:
+    LargerDesktopFont()
+    {
+        QFont larger = desktop_;
+        larger.setPointSize(13);
+        QApplication::setFont(larger);
+    }
+    ~LargerDesktopFont() { QApplication::setFont(desktop_); }
+
+private:
+    QFont desktop_ = QApplication::font();
+};
+
+class WhatIfInALargerDesktopFont : public LargerDesktopFont, public WhatIf { };
+
+// With the changes marked in bold, an addition, and the notice that the
+// profile changed, every text shows whole: in the program's face, which the
+// window keeps whatever the desktop's font, and in a larger one.
+TEST_F(WhatIfInALargerDesktopFont, EveryTextShowsWholeInTheProgramsFaceAndInALargerOne)
+{
+    makeThreeChanges();
+    program_->window().control<QTableWidget>(control::kIncomeList)->selectRow(1);
+    program_->menuCommand(menu::kRemoveIncome);
+    ASSERT_TRUE(window().isOutdated());
+
+    EXPECT_EQ(QFontInfo(table().font()).family(), programFaceFamily());
+    EXPECT_EQ(table().font(), layoutFont());
+    EXPECT_EQ(cutTexts(), "");
+    window().setFont(programFace(17));
+    EXPECT_EQ(cutTexts(), "");
+}
+
+class WhatIfOnSevenAccounts : public WhatIf {
+protected:
+    WhatIfOnSevenAccounts()
+        : WhatIf(sevenAccountsOverTheirLimits())
+    {
+    }
+};
+
+TEST_F(WhatIfOnSevenAccounts, TheAnswerShowsEveryAccountWithoutScrolling)
+{
+    for (int row = 0; row < table().rowCount(); ++row)
+        cell(row, whatif::kIncluded).setCheckState(Qt::Unchecked);
+    auto* answer = window().findChild<QListWidget*>(controlName(id::kAccounts));
+    ASSERT_EQ(answer->count(), 7);
+    EXPECT_TRUE(answer->item(6)->text().startsWith("Account 7: from "));
+    EXPECT_TRUE(answer->item(6)->text().endsWith(" \u2192 never"));
+
+    layOut();
+    EXPECT_EQ(answer->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(answer->visualItemRect(answer->item(6)).bottom(), answer->viewport()->height());
 }
 
 TEST_F(WhatIf, ApplyMakesTheChangesAsOneUndoStep)

@@ -82,13 +82,26 @@ protected:
             const auto* button = qobject_cast<QAbstractButton*>(control);
             if (button && button->objectName().startsWith("control-")) {
                 const QString caption = button->text();
-                const qsizetype amp = caption.indexOf(u'&');
-                ASSERT_GE(amp, 0) << caption.toStdString() << " has no access key";
-                const QChar key = caption[amp + 1].toUpper();
-                EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
-                keys.insert(key);
+                ASSERT_GE(caption.indexOf(u'&'), 0)
+                    << caption.toStdString() << " has no access key";
+                EXPECT_TRUE(addKey(keys, caption)) << caption.toStdString();
+            }
+            // A caption with an access key gives it to the control it names.
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (label && label->buddy() && label->text().contains(u'&')) {
+                EXPECT_TRUE(addKey(keys, label->text())) << label->text().toStdString();
             }
         }
+    }
+
+    // Whether the access key of a caption is not yet among `keys`.
+    static bool addKey(QSet<QChar>& keys, const QString& caption)
+    {
+        const QChar key = caption[caption.indexOf(u'&') + 1].toUpper();
+        if (keys.contains(key))
+            return false;
+        keys.insert(key);
+        return true;
     }
 };
 
@@ -176,6 +189,28 @@ TEST_F(Keyboard, TheWhatIfWindowIsReachedWholeAndEachButtonHasItsOwnAccessKey)
 {
     program_->menuCommand(menu::kWhatIf);
     expectReachedWhole(program_->commands().whatIfWindow());
+}
+
+// The table has no caption of its own: the label above it gives it an access
+// key, which takes the focus there from anywhere in the window.
+TEST_F(Keyboard, TheWhatIfTablesCaptionGivesItAnAccessKey)
+{
+    program_->menuCommand(menu::kWhatIf);
+    QWidget* window = program_->commands().whatIfWindow();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* table = window->findChild<QWidget*>(controlName(control::whatif::kTable));
+    const auto* caption = window->findChild<QLabel*>(controlName(control::whatif::kTableLabel));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->buddy(), table);
+    const qsizetype amp = caption->text().indexOf(u'&');
+    ASSERT_GE(amp, 0) << caption->text().toStdString();
+
+    window->findChild<QWidget*>(controlName(control::whatif::kClose))->setFocus();
+    const auto key = static_cast<Qt::Key>(caption->text()[amp + 1].toUpper().unicode());
+    QTest::keyClick(window, key, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
