@@ -1,5 +1,6 @@
 #include "BalanceChart.h"
 
+#include "InkMap.h"
 #include "engine/forecast/ProjectedWeeks.h"
 #include "model/Money.h"
 
@@ -14,19 +15,14 @@ namespace cashvane {
 
 namespace {
 
-// Okabe and Ito's colours, told apart with every common colour-vision
-// deficiency.
-const QColor kLineColours[] = { { 0, 114, 178 }, { 213, 94, 0 }, { 0, 158, 115 }, { 204, 121, 167 },
-    { 230, 159, 0 }, { 86, 180, 233 }, { 120, 94, 32 } };
-constexpr int kMostAccountLines = 5;
 constexpr int kLeftMargin = 70;
 constexpr int kRightMargin = 10;
+constexpr int kTitleTop = 3;
 constexpr int kTopMargin = 40;
 constexpr int kBottomMargin = 22;
 constexpr float kGridLinesWanted = 4.0f;
 constexpr int kWeeksPerDateLabel = 13;
 const QColor kAxisText(60, 60, 60);
-const QColor kGrid(225, 225, 225);
 
 // The room an account leaves above its limit at its lowest point.
 float roomAboveLimit(const AccountOutlook& account)
@@ -34,8 +30,8 @@ float roomAboveLimit(const AccountOutlook& account)
     return addAmounts(account.lowest.balance, account.overdraftLimit);
 }
 
-// Those over their limit, or the five with the least room left, in account
-// order; at most as many as there are colours.
+// Of those over their limit, or of all when none is, the five with the least
+// room left, in account order: more lines than that could not be told apart.
 std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
 {
     std::vector<const AccountOutlook*> drawn;
@@ -46,13 +42,12 @@ std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
     if (drawn.empty()) {
         for (const AccountOutlook& account : forecast.accounts)
             drawn.push_back(&account);
-        std::stable_sort(drawn.begin(), drawn.end(),
-            [](const auto* a, const auto* b) { return roomAboveLimit(*a) < roomAboveLimit(*b); });
-        drawn.resize(std::min<std::size_t>(drawn.size(), kMostAccountLines));
-        std::sort(drawn.begin(), drawn.end(),
-            [](const auto* a, const auto* b) { return a->index < b->index; });
     }
-    drawn.resize(std::min(drawn.size(), std::size(kLineColours)));
+    std::stable_sort(drawn.begin(), drawn.end(),
+        [](const auto* a, const auto* b) { return roomAboveLimit(*a) < roomAboveLimit(*b); });
+    drawn.resize(std::min(drawn.size(), kMostAccountLines));
+    std::sort(drawn.begin(), drawn.end(),
+        [](const auto* a, const auto* b) { return a->index < b->index; });
     return drawn;
 }
 
@@ -69,7 +64,8 @@ std::vector<BalanceLine> linesOf(const Forecast& forecast)
     std::vector<BalanceLine> lines { totalLine(forecast, QStringLiteral("Total"), Qt::black) };
     std::size_t colour = 0;
     for (const AccountOutlook* account : drawnAccounts(forecast)) {
-        BalanceLine line { account->name, kLineColours[colour++], {}, -account->overdraftLimit };
+        BalanceLine line { account->name, kAccountLineColours[colour++], {},
+            -account->overdraftLimit };
         for (const ForecastWeek& week : forecast.weeks)
             line.balances.push_back(week.accounts[static_cast<std::size_t>(account->index - 1)]);
         lines.push_back(std::move(line));
@@ -142,20 +138,23 @@ void addSmall(BalanceChartLayout& layout, QPoint at, const QString& text, const 
     layout.smallTextColours.push_back(colour);
 }
 
-// The legend runs along the top: each line's name after a short stroke in
-// its colour, then how many accounts only the table shows.
-void addLegend(BalanceChartLayout& layout, std::size_t accountsNotDrawn)
+// Returns how many rows the legend takes.
+int addLegend(BalanceChartLayout& layout, std::size_t accountsNotDrawn)
 {
-    const QFont font = chartLegendFont();
-    int x = kLeftMargin;
-    for (const BalanceLine& line : layout.lines) {
-        addSmall(layout, { x + 16, 22 }, line.name, Qt::black);
-        x += 16 + textWidth(font, line.name) + 12;
+    std::vector<QString> names;
+    for (const BalanceLine& line : layout.lines)
+        names.push_back(line.name);
+    const QString note = accountsNotDrawn > 0
+        ? QStringLiteral("and %1 more in the table").arg(accountsNotDrawn)
+        : QString();
+    BalanceLegend legend
+        = balanceLegend(names, note, kLeftMargin, kBalanceChartWidth - kRightMargin);
+    layout.legend = std::move(legend.entries);
+    for (const LegendEntry& entry : layout.legend) {
+        addSmall(layout, entry.text.topLeft, entry.text.text,
+            entry.line < 0 ? kAxisText : QColor(Qt::black));
     }
-    if (accountsNotDrawn > 0) {
-        addSmall(layout, { x, 22 },
-            QStringLiteral("and %1 more in the table").arg(accountsNotDrawn), kAxisText);
-    }
+    return legend.rows;
 }
 
 void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
@@ -176,32 +175,11 @@ void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
     }
 }
 
-void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
-{
-    const QFont font = chartLegendFont();
-    const LowPoint low = forecast.total;
-    layout.lowestWeek = low.week;
-    layout.lowestBalance = low.balance;
-    const QString text = QStringLiteral("Lowest %1, %2")
-                             .arg(moneyText(low.balance), weekEndingText(forecast, low.week));
-    const int width = textWidth(font, text);
-    const int x = std::clamp(
-        xOf(layout, low.week) - width / 2, layout.plot.left() + 2, layout.plot.right() - width - 2);
-    const int below = yOf(layout, low.balance) + 6;
-    const int y = below + QFontMetrics(font).height() < layout.plot.bottom()
-        ? below
-        : yOf(layout, low.balance) - 6 - QFontMetrics(font).height();
-    addSmall(layout, { x, y }, text, Qt::black);
-    layout.lowPointBox
-        = QRect(x - 2, y, width + 4, QFontMetrics(font).height()).intersected(layout.plot);
-}
-
 void drawLine(
     QPainter& painter, const BalanceChartLayout& layout, const BalanceLine& line, bool bold)
 {
     if (line.limitLine) {
-        QPen dashed(line.colour, 1, Qt::DashLine);
-        painter.setPen(dashed);
+        painter.setPen(limitLinePen(line.colour));
         const int y = yOf(layout, *line.limitLine);
         painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
     }
@@ -216,9 +194,55 @@ void drawLine(
     }
 }
 
+// The lines, the total's last, and the mark on its lowest point.
+void drawLines(QPainter& painter, const BalanceChartLayout& layout)
+{
+    for (std::size_t k = layout.lines.size(); k-- > 0;)
+        drawLine(painter, layout, layout.lines[k], k == 0);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(
+        QPoint(xOf(layout, layout.lowestWeek), yOf(layout, layout.lowestBalance)), 3, 3);
+}
+
+// The lines alone on white, to find where they leave room.
+QImage drawnLines(const BalanceChartLayout& layout)
+{
+    QImage picture(kBalanceChartWidth, kBalanceChartHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    drawLines(painter, layout);
+    return picture;
+}
+
+// The label goes under the low point, or over it when there is no room
+// below; where a line passes there, to the nearest place in the plot where
+// none does, and failing that, right of the title.
+void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
+{
+    const QFont font = chartLegendFont();
+    const LowPoint low = forecast.total;
+    layout.lowestWeek = low.week;
+    layout.lowestBalance = low.balance;
+    const QString text = QStringLiteral("Lowest %1, %2")
+                             .arg(moneyText(low.balance), weekEndingText(forecast, low.week));
+    const QSize box(textWidth(font, text) + 4, QFontMetrics(font).height());
+    const int x = std::clamp(xOf(layout, low.week) - box.width() / 2, layout.plot.left(),
+        layout.plot.right() - box.width());
+    const int below = yOf(layout, low.balance) + 6;
+    const int y = below + box.height() < layout.plot.bottom()
+        ? below
+        : yOf(layout, low.balance) - 6 - box.height();
+    const QPoint corner
+        = clearPlaceNear(InkMap(drawnLines(layout), Qt::white), box, { x, y }, layout.plot)
+              .value_or(QPoint(kBalanceChartWidth - kRightMargin - box.width(), kTitleTop));
+    addSmall(layout, corner + QPoint(2, 0), text, Qt::black);
+    layout.lowPointBox = QRect(corner, box);
+}
+
 void drawFrame(QPainter& painter, const BalanceChartLayout& layout)
 {
-    painter.setPen(kGrid);
+    painter.setPen(gridLinePen());
     for (const float amount : layout.gridAmounts) {
         const int y = yOf(layout, amount);
         painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
@@ -232,12 +256,12 @@ void drawFrame(QPainter& painter, const BalanceChartLayout& layout)
 
 void drawLegendStrokes(QPainter& painter, const BalanceChartLayout& layout)
 {
-    const int lineHeight = QFontMetrics(chartLegendFont()).height();
-    for (std::size_t k = 0; k < layout.lines.size(); ++k) {
-        const QPoint text = layout.smallTexts[k].topLeft;
-        painter.setPen(QPen(layout.lines[k].colour, k == 0 ? 2 : 1));
-        painter.drawLine(
-            text.x() - 14, text.y() + lineHeight / 2, text.x() - 3, text.y() + lineHeight / 2);
+    for (const LegendEntry& entry : layout.legend) {
+        if (entry.line < 0)
+            continue;
+        painter.setPen(QPen(
+            layout.lines[static_cast<std::size_t>(entry.line)].colour, entry.line == 0 ? 2 : 1));
+        painter.drawLine(legendStroke(entry));
     }
 }
 
@@ -248,33 +272,43 @@ BalanceChartLayout layoutOf(
 {
     assert(forecast.weeks.size() == kProjectedWeeks);
     BalanceChartLayout layout;
-    layout.plot = QRect(kLeftMargin, kTopMargin, kBalanceChartWidth - kLeftMargin - kRightMargin,
-        kBalanceChartHeight - kTopMargin - kBottomMargin);
     layout.lines = std::move(lines);
+    // A second row of the legend takes its height from the plot.
+    const int top
+        = kTopMargin + std::max(addLegend(layout, accountsNotDrawn) - 1, 0) * legendRowStep();
+    layout.plot = QRect(kLeftMargin, top, kBalanceChartWidth - kLeftMargin - kRightMargin,
+        kBalanceChartHeight - top - kBottomMargin);
     const auto [low, high] = rangeOf(layout.lines);
     layout.gridAmounts = gridAmounts(low, high);
     layout.top = layout.gridAmounts.front();
     layout.bottom = layout.gridAmounts.back();
-    layout.titleTexts.push_back({ { kLeftMargin, 3 }, QStringLiteral("Projected Balance") });
-    addLegend(layout, accountsNotDrawn);
+    layout.titleTexts.push_back(
+        { { kLeftMargin, kTitleTop }, QStringLiteral("Projected Balance") });
     addAxes(layout, forecast);
     addLowPoint(layout, forecast);
     return layout;
 }
 
-QImage drawLayout(const BalanceChartLayout& layout)
+} // namespace
+
+QPen gridLinePen()
+{
+    return QPen(QColor(225, 225, 225), 1);
+}
+
+QPen limitLinePen(const QColor& accountColour)
+{
+    return QPen(accountColour, 2, Qt::DashLine);
+}
+
+QImage drawBalanceChart(const BalanceChartLayout& layout)
 {
     QImage picture(kBalanceChartWidth, kBalanceChartHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
         drawFrame(painter, layout);
-        for (std::size_t k = layout.lines.size(); k-- > 0;)
-            drawLine(painter, layout, layout.lines[k], k == 0);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(
-            QPoint(xOf(layout, layout.lowestWeek), yOf(layout, layout.lowestBalance)), 3, 3);
+        drawLines(painter, layout);
         drawLegendStrokes(painter, layout);
         painter.fillRect(layout.lowPointBox, Qt::white);
     }
@@ -283,8 +317,6 @@ QImage drawLayout(const BalanceChartLayout& layout)
         drawTexts(picture, chartLegendFont(), layout.smallTextColours[k], { layout.smallTexts[k] });
     return picture;
 }
-
-} // namespace
 
 BalanceChartLayout balanceChartLayout(const Forecast& forecast)
 {
@@ -295,7 +327,7 @@ BalanceChartLayout balanceChartLayout(const Forecast& forecast)
 
 QImage drawBalanceChart(const Forecast& forecast)
 {
-    return drawLayout(balanceChartLayout(forecast));
+    return drawBalanceChart(balanceChartLayout(forecast));
 }
 
 BalanceChartLayout comparisonChartLayout(const Forecast& today, const Forecast& withChanges)
@@ -304,13 +336,13 @@ BalanceChartLayout comparisonChartLayout(const Forecast& today, const Forecast& 
     // and its lowest point is the one marked.
     std::vector<BalanceLine> lines { totalLine(withChanges, QStringLiteral("With the changes"),
                                          Qt::black),
-        totalLine(today, QStringLiteral("Today"), kLineColours[0]) };
+        totalLine(today, QStringLiteral("Today"), kAccountLineColours[0]) };
     return layoutOf(std::move(lines), withChanges, 0);
 }
 
 QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges)
 {
-    return drawLayout(comparisonChartLayout(today, withChanges));
+    return drawBalanceChart(comparisonChartLayout(today, withChanges));
 }
 
 namespace {

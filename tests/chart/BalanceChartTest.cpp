@@ -1,6 +1,6 @@
 #include "engine/chart/BalanceChart.h"
+#include "BalanceProfiles.h"
 #include "GoldenPicture.h"
-#include "engine/forecast/CashflowProjection.h"
 #include "model/Money.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProfileBuilders.h"
@@ -10,53 +10,11 @@
 namespace cashvane {
 namespace {
 
-using test::account;
-using test::chargedTo;
-using test::entry;
-using F = FrequencyCode;
-
-// Pay comes into Everyday weekly and the rent leaves it monthly, so the
-// line saws up and down; Savings stays put; the groceries are paid in cash.
-Profile twoAccounts()
-{
-    return test::profileWith(
-        { chargedTo(entry(F::Weekly, 300, { 6, 8, 2010 }, std::nullopt, "Wages / Salary"), 1) },
-        { chargedTo(entry(F::Monthly, 900, { 1, 9, 2010 }, std::nullopt, "Rent/Mortgage"), 1),
-            chargedTo(entry(F::Weekly, 45.5f, { 2, 8, 2010 }, std::nullopt, "Groceries"), 0, 1) },
-        { account("Everyday", "Bank", 400, 200), account("Savings", "Bank", 1500) });
-}
-
-// Eight accounts; a weekly payment drains each of the first two, which go
-// over their limits at different weeks.
-Profile eightAccountsTwoOverdrawn()
-{
-    Profile profile = test::profileWith({},
-        {
-            chargedTo(entry(F::Weekly, 30, { 2, 8, 2010 }, std::nullopt, "Car Loan"), 1),
-            chargedTo(entry(F::Weekly, 55, { 2, 8, 2010 }, std::nullopt, "Phone"), 2),
-        });
-    for (int k = 1; k <= 8; ++k)
-        profile.accounts.append(account(
-            QStringLiteral("Account %1").arg(k), "Bank", 100.0f * static_cast<float>(k), 50));
-    return profile;
-}
-
-// Seven accounts, none over its limit: the room above the limit falls from
-// the first account to the fourth and rises after it.
-Profile sevenAccountsNoneOverdrawn()
-{
-    Profile profile;
-    const float balances[] = { 700, 400, 300, 100, 500, 600, 800 };
-    for (int k = 1; k <= 7; ++k)
-        profile.accounts.append(
-            account(QStringLiteral("Account %1").arg(k), "Bank", balances[k - 1]));
-    return profile;
-}
-
-Forecast forecastOf(const Profile& profile)
-{
-    return forecastCashflow(profile, test::kWednesday11August2010);
-}
+using test::eightAccountsTwoOverdrawn;
+using test::forecastOf;
+using test::sevenAccountsNoneOverdrawn;
+using test::sevenLongNamesAllOverdrawn;
+using test::twoAccounts;
 
 std::vector<QString> lineNames(const BalanceChartLayout& layout)
 {
@@ -106,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BalanceChartLines,
             { "Total", "Account 1", "Account 2" }, "and 6 more in the table" },
         LinesCase { "FiveWithLeastRoomInAccountOrder", sevenAccountsNoneOverdrawn,
             { "Total", "Account 2", "Account 3", "Account 4", "Account 5", "Account 6" },
+            "and 2 more in the table" },
+        LinesCase { "FiveFurthestOverTheirLimitsInAccountOrder", sevenLongNamesAllOverdrawn,
+            { "Total", "Business Trading Account Number Two", "Emergency Fund Instant Access Saver",
+                "Holiday and Christmas Savings Pot", "Credit Union Loan Repayment Account",
+                "Children's Pocket Money Account" },
             "and 2 more in the table" }),
     test::CaseName());
 
@@ -173,33 +136,6 @@ TEST(BalanceChartWeeks, APointOfTheWidthNamesTheWeekBelowIt)
         EXPECT_EQ(weekAtChartX(layout, x), week) << "x " << x;
 }
 
-// The row of the picture an amount is drawn at, as the chart scales it.
-int rowOf(const BalanceChartLayout& layout, float amount)
-{
-    const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
-    return layout.plot.top() + static_cast<int>(std::lround(share * layout.plot.height()));
-}
-
-TEST(BalanceChartPicture, DrawsEachLimitDashedInItsAccountsColour)
-{
-    const Forecast forecast = forecastOf(eightAccountsTwoOverdrawn());
-    const BalanceChartLayout layout = balanceChartLayout(forecast);
-    const QImage picture = drawBalanceChart(forecast);
-    ASSERT_EQ(picture.size(), QSize(kBalanceChartWidth, kBalanceChartHeight));
-    const BalanceLine& line = layout.lines.at(1);
-    const int y = rowOf(layout, *line.limitLine);
-    int inColour = 0;
-    int gaps = 0;
-    for (int x = layout.plot.left() + 1; x < layout.plot.right(); ++x) {
-        if (picture.pixel(x, y) == line.colour.rgb())
-            ++inColour;
-        else
-            ++gaps;
-    }
-    EXPECT_GT(inColour, layout.plot.width() / 3) << "no limit line at row " << y;
-    EXPECT_GT(gaps, layout.plot.width() / 10) << "the limit line is not dashed";
-}
-
 // Whole pictures against committed ones, as the expenses chart's are.
 struct GoldenBalanceCase {
     const char* name;
@@ -221,7 +157,9 @@ TEST_P(GoldenBalanceChart, MatchesTheCommittedPicture)
 INSTANTIATE_TEST_SUITE_P(Charts, GoldenBalanceChart,
     testing::Values(GoldenBalanceCase { "TwoAccounts", "balance-two-accounts", twoAccounts },
         GoldenBalanceCase {
-            "TwoOverTheirLimits", "balance-two-over-limits", eightAccountsTwoOverdrawn }),
+            "TwoOverTheirLimits", "balance-two-over-limits", eightAccountsTwoOverdrawn },
+        GoldenBalanceCase { "SevenLongNamesOverTheirLimits", "balance-seven-long-names",
+            sevenLongNamesAllOverdrawn }),
     test::CaseName());
 
 } // namespace

@@ -200,7 +200,7 @@ void MainWindow::fillForecast(const RecalculationResult& result)
         return;
     }
     forecastLayout_ = balanceChartLayout(forecast);
-    forecastChartView_->setPixmap(QPixmap::fromImage(drawBalanceChart(forecast)));
+    forecastChartView_->setPixmap(QPixmap::fromImage(drawBalanceChart(forecastLayout_)));
     for (const AccountOutlook& account : forecast.accounts) {
         addForecastRow(forecastTable_, forecast,
             { account.name, account.lowest, account.firstWeekOverLimit, account.endBalance,
