@@ -199,20 +199,50 @@ void setUpTable(QTableWidget& table, QDate today)
     fitTable(table);
 }
 
+namespace {
+
+// The table is as wide as its columns, with room for the scroll bar whether
+// it shows or not, so that a row more or less never narrows the columns.
+void keepColumnsWhole(QTableWidget& table)
+{
+    int width = 0;
+    for (int column = 0; column < kColumnCount; ++column)
+        width += table.columnWidth(column);
+    const int frame = 2 * table.frameWidth();
+    table.setMinimumWidth(width + frame + table.verticalScrollBar()->sizeHint().width());
+}
+
+} // namespace
+
 void fitTable(QTableWidget& table)
 {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 4);
-    int width = 0;
-    for (int column = 0; column < kColumnCount; ++column) {
+    for (int column = 0; column < kColumnCount; ++column)
         table.setColumnWidth(column, columnWidth(table, column));
-        width += table.columnWidth(column);
-    }
-    // Room for the scroll bar whether it shows or not, so that a row more
-    // or less never narrows the columns.
+    keepColumnsWhole(table);
     const int frame = 2 * table.frameWidth();
-    table.setMinimumWidth(width + frame + table.verticalScrollBar()->sizeHint().width());
     table.setFixedHeight(table.horizontalHeader()->sizeHint().height()
         + kShownRows * table.verticalHeader()->defaultSectionSize() + frame);
+}
+
+void widenToFit(QTableWidget& table, int row)
+{
+    bool widened = false;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const QTableWidgetItem* item = table.item(row, column);
+        if (!item)
+            continue;
+        const int grid = table.showGrid() ? 1 : 0;
+        const int needed
+            = std::max(table.sizeHintForIndex(table.model()->index(row, column)).width() + grid,
+                cellWidth(table, item->text()));
+        if (needed > table.columnWidth(column)) {
+            table.setColumnWidth(column, needed);
+            widened = true;
+        }
+    }
+    if (widened)
+        keepColumnsWhole(table);
 }
 
 void showRow(QTableWidget& table, int row, const RowView& view)

@@ -31,6 +31,10 @@ void setUpTable(QTableWidget& table, QDate today);
 // Sizes the rows and columns for the table's font and the texts it holds,
 // and the table for them: every text, and the date field, shows whole.
 void fitTable(QTableWidget& table);
+// As fitTable, for one row shown afresh: its columns widen where its texts
+// need it and never narrow, which spares measuring every row after each
+// edit and keeps the columns from jumping while the user types.
+void widenToFit(QTableWidget& table, int row);
 void showRow(QTableWidget& table, int row, const RowView& view);
 
 // The entry with the value the cell in `column` shows now; nothing for a

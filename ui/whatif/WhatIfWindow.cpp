@@ -241,7 +241,7 @@ void WhatIfWindow::showRowOf(int row)
     whatif::showRow(*table_, row, view);
     filling_ = wasFilling;
     if (!filling_)
-        whatif::fitTable(*table_);
+        whatif::widenToFit(*table_, row);
 }
 
 void WhatIfWindow::cellChanged(QTableWidgetItem* item)

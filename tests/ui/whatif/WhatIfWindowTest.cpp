@@ -462,6 +462,15 @@ TEST_F(WhatIf, AnUnchangedWhatIfFollowsTheProfileWithoutAsking)
     EXPECT_EQ(cell(0, whatif::kAmount).text(), "1234.50");
     EXPECT_FALSE(cell(0, whatif::kAmount).font().bold()) << "the profile's own value, not a change";
 
+    // Only the changed row is shown afresh, and its column widens for it.
+    raised.useCustom = 1;
+    raised.customTitle = QStringLiteral("Wages from the second job, paid monthly in arrears");
+    program_->document().edit(QStringLiteral("Edit Income"),
+        [&](Profile& changed) { return editIncome(changed, 1, raised, testStartTime()); });
+    EXPECT_EQ(cell(0, whatif::kName).text(), raised.customTitle);
+    layOut();
+    EXPECT_EQ(describe(cellFits(table())), "");
+
     program_->window().control<QTableWidget>(control::kIncomeList)->selectRow(1);
     program_->menuCommand(menu::kRemoveIncome);
     EXPECT_FALSE(window().isOutdated());
