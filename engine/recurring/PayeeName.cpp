@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <vector>
 
 namespace cashvane {
 
@@ -101,7 +101,10 @@ private:
     }
 
     QString folded_;
-    std::deque<QString> parts_; // stays where it is as it grows
+    // A QString's text stays where it is when the QString itself moves, so
+    // the views into them survive the vector growing; and an empty vector,
+    // unlike a deque, costs no allocation on the many lines without accents.
+    std::vector<QString> parts_;
 };
 
 // Reference, card and account numbers, dates and amounts; a name keeps a

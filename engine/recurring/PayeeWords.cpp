@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cassert>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -71,8 +73,10 @@ public:
             for (const char* line : kindWords.lines) {
                 for (const QString& word :
                     QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts)) {
+                    assert(word.size() <= kLongest);
                     texts_.push_back(word.toStdU16String());
                     kinds_[texts_.back()] |= kindWords.kind;
+                    ends_[endsOf(word)] = true;
                 }
             }
         }
@@ -80,12 +84,35 @@ public:
 
     unsigned kindsOf(QStringView word) const
     {
+        if (!mayBeListed(word))
+            return 0;
         const auto found
             = kinds_.find(std::u16string_view(word.utf16(), static_cast<std::size_t>(word.size())));
         return found == kinds_.end() ? 0 : found->second;
     }
 
 private:
+    // Most words of a statement name a payee and are in no list: a word
+    // whose length, first and last letters no listed word shares is
+    // answered without hashing it.
+    static constexpr qsizetype kLongest = 24;
+    static constexpr std::size_t kLetters = 26;
+
+    static std::size_t endsOf(QStringView word)
+    {
+        const auto letter = [](QChar c) { return static_cast<std::size_t>(c.unicode() - u'a'); };
+        return (static_cast<std::size_t>(word.size()) * kLetters + letter(word.front())) * kLetters
+            + letter(word.back());
+    }
+
+    bool mayBeListed(QStringView word) const
+    {
+        const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+        return !word.isEmpty() && word.size() <= kLongest && lower(word.front())
+            && lower(word.back()) && ends_[endsOf(word)];
+    }
+
+    std::array<bool, (kLongest + 1) * kLetters * kLetters> ends_ {};
     std::deque<std::u16string> texts_; // stays where it is as it grows
     std::unordered_map<std::u16string_view, unsigned> kinds_;
 };
