@@ -1,3 +1,4 @@
+#include "CountOption.h"
 #include "Output.h"
 #include "ProjectionTable.h"
 #include "SessionInput.h"
@@ -6,8 +7,6 @@
 #include "engine/Recalculate.h"
 #include "engine/forecast/CashflowProjection.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace cashvane::cli {
@@ -15,26 +14,6 @@ namespace cashvane::cli {
 namespace {
 
 const QString kCommand = QStringLiteral("projection");
-
-// --weeks: how many of the list's weeks to keep, from the first; all of them
-// when it is not given.
-std::optional<int> weeksOption(const Arguments& arguments)
-{
-    const int listed = kProjectedWeeks - 1;
-    const std::optional<QString> given = arguments.option(QStringLiteral("--weeks"));
-    if (!given)
-        return listed;
-    static const QRegularExpression digits(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,2}")));
-    const int weeks = digits.match(*given).hasMatch() ? given->toInt() : 0;
-    if (weeks < 1 || weeks > listed) {
-        fail(QStringLiteral("%1: --weeks \"%2\" is not a whole number from 1 to %3")
-                 .arg(kCommand, *given)
-                 .arg(listed));
-        return std::nullopt;
-    }
-    return weeks;
-}
 
 QByteArray tableOf(const std::vector<ColouredRow>& rows, TableFormat format)
 {
@@ -57,7 +36,11 @@ int showProjection(const QStringList& words)
         words);
     if (!input)
         return kFailure;
-    const std::optional<int> weeks = weeksOption(input->arguments);
+    // How many of the list's weeks to keep, from the first; all of them when
+    // --weeks is not given.
+    const int listed = kProjectedWeeks - 1;
+    const std::optional<int> weeks
+        = countOption(input->arguments, kCommand, QStringLiteral("--weeks"), { listed, 1, listed });
     if (!weeks)
         return kFailure;
     // CSV unless JSON is asked for, as spreadsheets are what most readers of

@@ -32,4 +32,13 @@ int showForecast(const QStringList& words);
 // writes it, or as a PDF.
 int writeReport(const QStringList& words);
 
+// due FILE.cfp [--days N] [--now T] [--format json|text]: the due dates from
+// today to N days on, the accounts going over their limits within four weeks
+// and the entries that cannot be on a calendar.
+int showDue(const QStringList& words);
+
+// calendar FILE.cfp -o OUT.ics [--alarm-days N]: every entry's due dates as an
+// iCalendar file.
+int writeCalendar(const QStringList& words);
+
 } // namespace cashvane::cli

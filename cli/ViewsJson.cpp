@@ -44,14 +44,6 @@ Json chartSlice(const ChartSlice& slice)
         { "colour", colour(slice.colour) } };
 }
 
-template <typename T, typename ToJson> Json arrayOf(const std::vector<T>& values, ToJson toJson)
-{
-    Json array = Json::array();
-    for (const T& value : values)
-        array.push_back(toJson(value));
-    return array;
-}
-
 } // namespace
 
 Json viewsToJson(const RecalculationResult& r)
@@ -59,16 +51,16 @@ Json viewsToJson(const RecalculationResult& r)
     return {
         { "profileNameLabel", text(r.profileNameLabel) },
         { "dateLabel", text(r.dateLabel) },
-        { "history", arrayOf(r.history, row) },
-        { "summaryTree", arrayOf(r.summaryTree, treeItem) },
-        { "expenseTotals", arrayOf(r.expenseTotals, row) },
-        { "outlook", arrayOf(r.outlook, colouredRow) },
-        { "income", arrayOf(r.income, row) },
-        { "expenses", arrayOf(r.expenses, row) },
-        { "banking", arrayOf(r.banking, row) },
-        { "projection", arrayOf(r.projection, colouredRow) },
-        { "reportFields", arrayOf(r.reportFields, reportField) },
-        { "chartSlices", arrayOf(r.chartSlices, chartSlice) },
+        { "history", jsonArrayOf(r.history, row) },
+        { "summaryTree", jsonArrayOf(r.summaryTree, treeItem) },
+        { "expenseTotals", jsonArrayOf(r.expenseTotals, row) },
+        { "outlook", jsonArrayOf(r.outlook, colouredRow) },
+        { "income", jsonArrayOf(r.income, row) },
+        { "expenses", jsonArrayOf(r.expenses, row) },
+        { "banking", jsonArrayOf(r.banking, row) },
+        { "projection", jsonArrayOf(r.projection, colouredRow) },
+        { "reportFields", jsonArrayOf(r.reportFields, reportField) },
+        { "chartSlices", jsonArrayOf(r.chartSlices, chartSlice) },
     };
 }
 

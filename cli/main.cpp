@@ -27,6 +27,14 @@ constexpr std::string_view kUsage
       "                                       point and first week over its limit; with\n"
       "                                       a what-if applied, and its JSON beside the\n"
       "                                       forecast without it as \"baseline\"\n"
+      "  due FILE.cfp [--days N] [--now T] [--format json|text]\n"
+      "                                       what falls due from today to N days on\n"
+      "                                       (7 by default, at most 366), the accounts\n"
+      "                                       going over their limits within four weeks,\n"
+      "                                       and the entries no calendar can show\n"
+      "  calendar FILE.cfp -o OUT.ics [--alarm-days N]\n"
+      "                                       every entry's due dates as an iCalendar\n"
+      "                                       file, with an alarm N days before if asked\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
       "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
@@ -44,6 +52,8 @@ const std::map<QString, Command>& commands()
         { QStringLiteral("report"), cashvane::cli::writeReport },
         { QStringLiteral("chart"), cashvane::cli::drawChart },
         { QStringLiteral("forecast"), cashvane::cli::showForecast },
+        { QStringLiteral("due"), cashvane::cli::showDue },
+        { QStringLiteral("calendar"), cashvane::cli::writeCalendar },
     };
     return table;
 }

@@ -10,6 +10,7 @@ packages=(
     clang-format git                                 # the layout check
     qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
     nlohmann-json3-dev libpng-dev libjpeg-dev
+    libical-dev                                      # the calendar file of the due dates
     fonts-liberation2                                # the face the windows and the chart are drawn in
     fontconfig-config fonts-dejavu-core              # the tests' own font set-up (tests/fonts)
     fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play
@@ -18,6 +19,7 @@ packages=(
     libx11-dev libxdamage-dev                        # the smoke test presses the close button; the start-up yardstick
     libreoffice-writer-nogui                         # an independent reader of exported reports
     poppler-utils python3                            # read the PDF report and the CSV back in their tests
+    python3-icalendar python3-dateutil               # an independent reader of the calendar file
     valgrind                                         # bench/valgrind-check.sh
     desktop-file-utils appstream shared-mime-info    # validators of the desktop files
     man-db groff-base bash-completion                # manual pages' warnings; the completion's helpers

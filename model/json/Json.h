@@ -16,4 +16,13 @@ namespace cashvane {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
     std::int64_t, std::uint64_t, float>;
 
+// A JSON array of each value as `toJson` writes it, in order.
+template <typename T, typename ToJson> Json jsonArrayOf(const std::vector<T>& values, ToJson toJson)
+{
+    Json array = Json::array();
+    for (const T& value : values)
+        array.push_back(toJson(value));
+    return array;
+}
+
 } // namespace cashvane

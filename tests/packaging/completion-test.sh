@@ -9,7 +9,7 @@ completion=$(realpath "$1")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
-touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt
+touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt h.ics
 mkdir sub
 
 # bash-completion is written for interactive shells, not for set -eu.
@@ -34,7 +34,7 @@ offered() {
 
 # line | what Tab must offer
 cases=(
-    'cashvane-cli |--help chart export forecast import projection report views'
+    'cashvane-cli |--help calendar chart due export forecast import projection report views'
     'cashvane-cli pro|projection'
     'cashvane-cli export |a.cfp sub'
     'cashvane-cli export a.cfp |'
@@ -57,6 +57,14 @@ cases=(
     'cashvane-cli forecast a.cfp --scenario |b.json sub'
     'cashvane-cli forecast a.cfp --format |csv json'
     'cashvane-cli forecast a.cfp -o |b.json f.csv sub'
+    'cashvane-cli due |a.cfp sub'
+    'cashvane-cli due a.cfp -|--days --format --now'
+    'cashvane-cli due a.cfp --days |'
+    'cashvane-cli due a.cfp --format |json text'
+    'cashvane-cli calendar |a.cfp sub'
+    'cashvane-cli calendar a.cfp -|--alarm-days -o'
+    'cashvane-cli calendar a.cfp -o |h.ics sub'
+    'cashvane-cli calendar -o h.ics --alarm-days 2 |a.cfp sub'
 )
 
 failures=0
