@@ -32,4 +32,9 @@ int showForecast(const QStringList& words);
 // writes it, or as a PDF.
 int writeReport(const QStringList& words);
 
+// statement FILE [--format json|csv] [--date-format ISO|DMY|MDY] [-o OUT]: a
+// bank statement file (OFX, QFX, camt, QIF or CSV) as JSON, or its
+// transactions as CSV.
+int showStatement(const QStringList& words);
+
 } // namespace cashvane::cli

@@ -27,6 +27,10 @@ constexpr std::string_view kUsage
       "                                       point and first week over its limit; with\n"
       "                                       a what-if applied, and its JSON beside the\n"
       "                                       forecast without it as \"baseline\"\n"
+      "  statement FILE [--format json|csv] [--date-format ISO|DMY|MDY] [-o OUT]\n"
+      "                                       a bank statement file (OFX, QFX, camt,\n"
+      "                                       QIF or CSV) as JSON, or its transactions\n"
+      "                                       as CSV\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
       "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
@@ -44,6 +48,7 @@ const std::map<QString, Command>& commands()
         { QStringLiteral("report"), cashvane::cli::writeReport },
         { QStringLiteral("chart"), cashvane::cli::drawChart },
         { QStringLiteral("forecast"), cashvane::cli::showForecast },
+        { QStringLiteral("statement"), cashvane::cli::showStatement },
     };
     return table;
 }
