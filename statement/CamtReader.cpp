@@ -43,9 +43,11 @@ Result<Cents> signedAmount(const XmlNode& holder, const QString& indicator)
         return -cents.value();
     if (indicator == u"CRDT")
         return cents.value();
+    if (indicator.isEmpty())
+        return Failure { where(holder) + QStringLiteral("%1 without CdtDbtInd").arg(holder.name) };
     return Failure { where(holder)
-        + QStringLiteral("%1 is neither CRDT nor DBIT (CdtDbtInd)")
-              .arg(indicator.isEmpty() ? QStringLiteral("no direction") : indicator) };
+        + QStringLiteral("%1: CdtDbtInd \"%2\" is neither CRDT nor DBIT")
+              .arg(holder.name, indicator) };
 }
 
 // A party's name: directly under it (.02) or under its Pty (.08).

@@ -74,7 +74,7 @@ const std::vector<RoleNames>& roleTable()
             { u"memo", u"verwendungszweck", u"mededelingen", u"communication",
                 u"informationscomplementaires", u"reference", u"referenz", u"notes", u"note",
                 u"observaciones", u"concepto", u"buchungstext", u"omschrijving", u"description",
-                u"libelle", u"details", u"detail", u"text" } },
+                u"libelle", u"text" } },
     };
     return table;
 }

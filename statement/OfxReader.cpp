@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <libofx/libofx.h>
 
@@ -154,9 +155,116 @@ private:
     qsizetype count_ = 0;
 };
 
+// The file's text without its comments, for what libofx does not tell.
+QString uncommented(QByteArrayView bytes)
+{
+    static const QRegularExpression comment(
+        QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    QString text = QString::fromLatin1(bytes);
+    text.remove(comment);
+    return text;
+}
+
+// libofx reads what it can of a file cut short, or of a transaction it cannot
+// place, and says nothing; a file is read whole or refused, so the file must
+// end its OFX element and every transaction it writes must have come back.
+Result<void> checkWhole(const QString& text, const StatementFile& file)
+{
+    static const QRegularExpression end(
+        QStringLiteral("</OFX>\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    if (!end.match(text).hasMatch())
+        return Failure { QStringLiteral("it does not end with </OFX>; it may be cut off") };
+    const qsizetype written = text.count(QStringLiteral("<STMTTRN>"), Qt::CaseInsensitive);
+    qsizetype read = 0;
+    for (const Statement& statement : file.statements)
+        read += static_cast<qsizetype>(statement.transactions.size());
+    if (read != written)
+        return Failure { QStringLiteral("only %1 of its %2 transactions (STMTTRN) could be read")
+                             .arg(read)
+                             .arg(written) };
+    return {};
+}
+
+// The texts of the file's `element` elements in order, up to the next tag or
+// line end: "<TRNAMT>-5.50" and "<TRNAMT>-5.50</TRNAMT>" both give "-5.50".
+QStringList writtenValues(const QString& text, const QString& element)
+{
+    const QRegularExpression value(QStringLiteral("<%1>([^<\\r\\n]*)").arg(element),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList values;
+    for (const QRegularExpressionMatch& match : value.globalMatch(text))
+        values << match.captured(1).trimmed();
+    return values;
+}
+
+// libofx takes an amount it cannot read ("$120", " . ") for some number; the
+// file is refused instead.
+Result<void> checkAmounts(const QString& text)
+{
+    for (const QString& amount : writtenValues(text, QStringLiteral("TRNAMT"))) {
+        const DecimalMark mark = decimalMarkShown(amount).value_or(DecimalMark::Point);
+        if (const Result<Cents> cents = parseAmount(amount, mark); !cents.ok())
+            return Failure { QStringLiteral("TRNAMT: ") + cents.reason() };
+    }
+    return {};
+}
+
+// A ledger balance written empty is unknown, where libofx makes it 0.
+void dropEmptyBalances(const QString& text, StatementFile& file)
+{
+    static const QRegularExpression balance(QStringLiteral("<LEDGERBAL>\\s*<BALAMT>([^<]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList written;
+    for (const QRegularExpressionMatch& match : balance.globalMatch(text))
+        written << match.captured(1).trimmed();
+    if (written.size() != static_cast<qsizetype>(file.statements.size()))
+        return;
+    for (std::size_t s = 0; s < file.statements.size(); ++s) {
+        if (written[static_cast<qsizetype>(s)].isEmpty()) {
+            file.statements[s].closingBalance.reset();
+            file.statements[s].closingDate.reset();
+        }
+    }
+}
+
+// The days of the file's DTPOSTED elements, in the order it lists them.
+std::vector<QDate> writtenPostingDays(const QString& text)
+{
+    static const QRegularExpression posted(
+        QStringLiteral("<DTPOSTED>\\s*(\\d{8})"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<QDate> days;
+    for (const QRegularExpressionMatch& match : posted.globalMatch(text))
+        days.push_back(QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd")));
+    return days;
+}
+
+void useWrittenDays(StatementFile& file, const std::vector<QDate>& days)
+{
+    std::size_t count = 0;
+    for (const Statement& statement : file.statements)
+        count += statement.transactions.size();
+    if (count != days.size()
+        || std::any_of(days.begin(), days.end(), [](const QDate& day) { return !day.isValid(); }))
+        return;
+    // Each written day must lie within a day of libofx's moment, or the two
+    // lists are not in the same order and libofx's days stand.
+    auto day = days.begin();
+    for (const Statement& statement : file.statements) {
+        for (const StatementTransaction& transaction : statement.transactions) {
+            if (std::abs((day++)->daysTo(transaction.date)) > 1)
+                return;
+        }
+    }
+    day = days.begin();
+    for (Statement& statement : file.statements) {
+        for (StatementTransaction& transaction : statement.transactions)
+            transaction.date = *day++;
+    }
+}
+
 } // namespace
 
-Result<StatementFile> readOfxStatement(const QString& path)
+Result<StatementFile> readOfxStatement(const QString& path, QByteArrayView bytes)
 {
     const std::lock_guard<std::mutex> hold(libofxLock());
     silenceLibofx();
@@ -166,7 +274,17 @@ Result<StatementFile> readOfxStatement(const QString& path)
     ofx_set_statement_cb(context, &OfxCollector::onStatement, &collector);
     libofx_proc_file(context, QFile::encodeName(path).constData(), AUTODETECT);
     libofx_free_context(context);
-    return collector.result();
+    Result<StatementFile> file = collector.result();
+    if (!file.ok())
+        return file;
+    const QString text = uncommented(bytes);
+    if (Result<void> whole = checkWhole(text, file.value()); !whole.ok())
+        return whole.failure();
+    if (Result<void> amounts = checkAmounts(text); !amounts.ok())
+        return amounts.failure();
+    dropEmptyBalances(text, file.value());
+    useWrittenDays(file.value(), writtenPostingDays(text));
+    return file;
 }
 
 } // namespace cashvane

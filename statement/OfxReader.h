@@ -14,11 +14,23 @@
 // libofx hands amounts over as binary fractions; each is written back as the
 // shortest decimal text that reads as the same fraction, which is the text
 // the file held for any amount of up to 15 digits, and that text becomes
-// cents as every other format's does. A date is the calendar day in UTC of
-// the moment libofx reads; a date without a time is read as noon, so its day
-// is the day the file says.
+// cents as every other format's does.
+//
+// libofx hands dates over as moments, so a posting at midnight in Sydney
+// ("20240323000000[+10:AEST]") would be the day before in UTC. The day a
+// transaction is booked on is the one the file writes, so where the file's
+// DTPOSTED texts (outside comments) are as many as the transactions, their
+// first eight digits give the dates, when each is within a day of libofx's
+// moment; otherwise a date is the UTC day of the moment.
+//
+// libofx also reads on where it should stop, so the file's own text is
+// checked for what it leaves out: a file must end with </OFX> and every
+// STMTTRN must come back as a transaction, every TRNAMT must be an amount
+// ("$120" is refused, where libofx makes a number of it), and a LEDGERBAL
+// whose BALAMT is empty is no closing balance (libofx makes it 0).
 namespace cashvane {
 
-Result<StatementFile> readOfxStatement(const QString& path);
+// `bytes` are the file's, for the dates as it writes them.
+Result<StatementFile> readOfxStatement(const QString& path, QByteArrayView bytes);
 
 } // namespace cashvane

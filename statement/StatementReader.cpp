@@ -48,7 +48,7 @@ Result<StatementFile> readDetected(
                                         "nor ISO 20022, or empty") };
     switch (*format) {
     case StatementFormat::Ofx:
-        return checked(readOfxStatement(path));
+        return checked(readOfxStatement(path, bytes));
     case StatementFormat::Camt053:
         return checked(readCamtStatement(bytes));
     case StatementFormat::Qif:
