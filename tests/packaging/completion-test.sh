@@ -9,7 +9,7 @@ completion=$(realpath "$1")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
-touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt
+touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt h.ofx
 mkdir sub
 
 # bash-completion is written for interactive shells, not for set -eu.
@@ -34,7 +34,7 @@ offered() {
 
 # line | what Tab must offer
 cases=(
-    'cashvane-cli |--help chart export forecast import projection report views'
+    'cashvane-cli |--help chart export forecast import projection report statement views'
     'cashvane-cli pro|projection'
     'cashvane-cli export |a.cfp sub'
     'cashvane-cli export a.cfp |'
@@ -57,6 +57,10 @@ cases=(
     'cashvane-cli forecast a.cfp --scenario |b.json sub'
     'cashvane-cli forecast a.cfp --format |csv json'
     'cashvane-cli forecast a.cfp -o |b.json f.csv sub'
+    'cashvane-cli st|statement'
+    'cashvane-cli statement |f.csv g.txt h.ofx sub'
+    'cashvane-cli statement g.ofx -|--date-format --format -o'
+    'cashvane-cli statement g.ofx --date-format |DMY ISO MDY'
 )
 
 failures=0
