@@ -1,5 +1,7 @@
 #include "Amounts.h"
 
+#include "StatementText.h"
+
 namespace cashvane {
 
 namespace {
@@ -90,23 +92,29 @@ Result<Cents> parseAmount(QStringView text, DecimalMark mark)
 {
     const Result<SignedText> sign = stripSign(text);
     if (!sign.ok())
-        return Failure { QStringLiteral("\"%1\" is no amount: %2").arg(text, sign.reason()) };
+        return Failure {
+            QStringLiteral("%1 is no amount: %2").arg(quotedExcerpt(text), sign.reason())
+        };
     const QChar decimal = mark == DecimalMark::Point ? u'.' : u',';
     const QChar grouping = mark == DecimalMark::Point ? u',' : u'.';
     const QString& body = sign.value().digits;
     const qsizetype point = body.indexOf(decimal);
     if (point >= 0 && body.indexOf(decimal, point + 1) >= 0)
-        return Failure { QStringLiteral("\"%1\" is no amount: two decimal marks").arg(text) };
+        return Failure {
+            QStringLiteral("%1 is no amount: two decimal marks").arg(quotedExcerpt(text))
+        };
     const QStringView whole = QStringView(body).left(point < 0 ? body.size() : point);
     const QStringView fraction = point < 0 ? QStringView() : QStringView(body).mid(point + 1);
     const Result<QString> digits = wholeDigits(whole, grouping);
     if (!digits.ok())
-        return Failure { QStringLiteral("\"%1\" is no amount: %2").arg(text, digits.reason()) };
+        return Failure {
+            QStringLiteral("%1 is no amount: %2").arg(quotedExcerpt(text), digits.reason())
+        };
     if ((digits.value().isEmpty() && fraction.isEmpty()) || !allDigits(digits.value())
         || !allDigits(fraction))
-        return Failure { QStringLiteral("\"%1\" is no amount").arg(text) };
+        return Failure { QStringLiteral("%1 is no amount").arg(quotedExcerpt(text)) };
     if (digits.value().size() > 16)
-        return Failure { QStringLiteral("\"%1\" is too large an amount").arg(text) };
+        return Failure { QStringLiteral("%1 is too large an amount").arg(quotedExcerpt(text)) };
 
     Cents cents = 0;
     for (QChar c : digits.value())
@@ -116,7 +124,7 @@ Result<Cents> parseAmount(QStringView text, DecimalMark mark)
     if (fraction.size() > 2 && roundsUp(fraction.mid(2), cents % 2 != 0))
         ++cents;
     if (cents > kLargestCents)
-        return Failure { QStringLiteral("\"%1\" is too large an amount").arg(text) };
+        return Failure { QStringLiteral("%1 is too large an amount").arg(quotedExcerpt(text)) };
     return sign.value().negative ? -cents : cents;
 }
 

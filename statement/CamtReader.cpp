@@ -46,8 +46,8 @@ Result<Cents> signedAmount(const XmlNode& holder, const QString& indicator)
     if (indicator.isEmpty())
         return Failure { where(holder) + QStringLiteral("%1 without CdtDbtInd").arg(holder.name) };
     return Failure { where(holder)
-        + QStringLiteral("%1: CdtDbtInd \"%2\" is neither CRDT nor DBIT")
-              .arg(holder.name, indicator) };
+        + QStringLiteral("%1: CdtDbtInd %2 is neither CRDT nor DBIT")
+              .arg(holder.name, quotedExcerpt(indicator)) };
 }
 
 // A party's name: directly under it (.02) or under its Pty (.08).
@@ -243,10 +243,11 @@ Result<StatementFile> readCamtStatement(QByteArrayView bytes)
         if (!rootSeen) {
             rootSeen = true;
             if (reader.name() != u"Document" || !reader.namespaceUri().startsWith(kCamtNamespace))
-                return Failure { QStringLiteral("line %1: <%2> in \"%3\" is no ISO 20022 "
+                return Failure { QStringLiteral("line %1: <%2> in %3 is no ISO 20022 "
                                                 "statement (camt.052, .053 or .054)")
                                      .arg(reader.lineNumber())
-                                     .arg(reader.name(), reader.namespaceUri()) };
+                                     .arg(oneLineExcerpt(reader.name()),
+                                         quotedExcerpt(reader.namespaceUri())) };
             continue;
         }
         if (!isPart(reader.name()))

@@ -3,8 +3,10 @@
 #include "Amounts.h"
 #include "CsvColumns.h"
 #include "CsvRecords.h"
+#include "CsvValueColumns.h"
 #include "ReadLimits.h"
 #include "StatementDates.h"
+#include "StatementText.h"
 
 #include <QRegularExpression>
 
@@ -25,19 +27,54 @@ bool isBlank(const CsvRecord& record);
 // The first row whose names give a layout and whose next row has a date where
 // the layout says, as a line of the preamble may hold words like a header's.
 // A header with no rows under it is taken as it stands: an empty statement.
-std::optional<Header> findHeader(const std::vector<CsvRecord>& records)
+std::size_t nextFilled(const std::vector<CsvRecord>& records, std::size_t after)
+{
+    std::size_t next = after + 1;
+    while (next < records.size() && isBlank(records[next]))
+        ++next;
+    return next;
+}
+
+std::optional<Header> headerByNames(const std::vector<CsvRecord>& records)
 {
     for (std::size_t r = 0; r < std::min(records.size(), kHeaderSearch); ++r) {
         const std::optional<CsvLayout> layout = layoutOfHeader(records[r].fields);
         if (!layout)
             continue;
-        std::size_t next = r + 1;
-        while (next < records.size() && isBlank(records[next]))
-            ++next;
+        const std::size_t next = nextFilled(records, r);
         if (next == records.size() || looksLikeDate(cell(records[next], layout->date)))
             return Header { r, *layout };
     }
     return std::nullopt;
+}
+
+// A header of unknown names: the first row without a date above rows of as
+// many fields with one, whose values say which column is which.
+std::optional<Header> headerByValues(const std::vector<CsvRecord>& records)
+{
+    constexpr std::size_t kSampleRows = 20;
+    for (std::size_t r = 0; r < std::min(records.size(), kHeaderSearch); ++r) {
+        const QStringList& names = records[r].fields;
+        if (names.size() < 2 || std::any_of(names.begin(), names.end(), [](const QString& name) {
+                return looksLikeDate(name.trimmed());
+            }))
+            continue;
+        std::vector<const CsvRecord*> sample;
+        for (std::size_t n = nextFilled(records, r); n < records.size()
+             && records[n].fields.size() == names.size() && sample.size() < kSampleRows;
+             n = nextFilled(records, n))
+            sample.push_back(&records[n]);
+        if (const std::optional<CsvLayout> layout = layoutOfValues(sample))
+            return Header { r, *layout };
+    }
+    return std::nullopt;
+}
+
+std::optional<Header> findHeader(const std::vector<CsvRecord>& records)
+{
+    if (std::optional<Header> named = headerByNames(records))
+        return named;
+    return headerByValues(records);
 }
 
 QString cell(const CsvRecord& record, int column)
@@ -96,9 +133,9 @@ Result<std::vector<const CsvRecord*>> dataRows(
             continue;
         }
         if (undated) {
-            return Failure { QStringLiteral("line %1: \"%2\" in the date column is no date")
+            return Failure { QStringLiteral("line %1: %2 in the date column is no date")
                                  .arg((*undated)->line)
-                                 .arg(cell(**undated, header.layout.date)) };
+                                 .arg(quotedExcerpt(cell(**undated, header.layout.date))) };
         }
         rows.push_back(&record);
         if (static_cast<qsizetype>(rows.size()) > kMostTransactions)
@@ -149,8 +186,8 @@ struct RowReader {
             const std::optional<bool> debit = directionIsDebit(cell(row, layout.direction));
             if (!debit)
                 return Failure { where
-                    + QStringLiteral("\"%1\" says neither debit nor credit")
-                          .arg(cell(row, layout.direction)) };
+                    + QStringLiteral("%1 says neither debit nor credit")
+                          .arg(quotedExcerpt(cell(row, layout.direction))) };
             const Cents magnitude = amount.value() < 0 ? -amount.value() : amount.value();
             return *debit ? -magnitude : magnitude;
         }
@@ -219,7 +256,7 @@ Result<StatementFile> readCsvStatement(QStringView text, std::optional<DateOrder
     const std::optional<Header> header = findHeader(records.value());
     if (!header)
         return Failure { QStringLiteral(
-            "no header row naming a date and an amount column in the first %1 lines")
+            "no header row above a date and an amount column in the first %1 lines")
                              .arg(kHeaderSearch) };
     const Result<std::vector<const CsvRecord*>> rows = dataRows(records.value(), *header);
     if (!rows.ok())

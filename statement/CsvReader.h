@@ -9,7 +9,7 @@
 
 // A bank's CSV export with a header row, as one statement. The delimiter, the
 // columns, the decimal mark and the date order are found from the file
-// (CsvRecords.h, CsvColumns.h, StatementDates.h):
+// (CsvRecords.h, CsvColumns.h, CsvValueColumns.h, StatementDates.h):
 // - lines before the header (the account, the period, a balance) are passed
 //   over, but for a currency code or an account number they name;
 // - blank lines, and lines after the last dated row (totals, a closing

@@ -86,11 +86,13 @@ private:
         ++count_;
         if (!problem_.isEmpty())
             return;
-        const QString which = QStringLiteral("transaction %1%2")
-                                  .arg(count_)
-                                  .arg(data.fi_id_valid && data.fi_id[0] != '\0'
-                                          ? QStringLiteral(" (FITID %1)").arg(data.fi_id)
-                                          : QString());
+        const QString which
+            = QStringLiteral("transaction %1%2")
+                  .arg(count_)
+                  .arg(data.fi_id_valid && data.fi_id[0] != '\0'
+                          ? QStringLiteral(" (FITID %1)")
+                                .arg(oneLineExcerpt(QString::fromLatin1(data.fi_id)))
+                          : QString());
         if (count_ > kMostTransactions) {
             problem_ = QStringLiteral("more than %1 transactions").arg(kMostTransactions);
             return;

@@ -1,5 +1,7 @@
 #include "StatementDates.h"
 
+#include "StatementText.h"
+
 #include <array>
 
 namespace cashvane {
@@ -157,7 +159,8 @@ Result<DateOrder> chooseDateOrder(
     bool orderMatters = false;
     for (const DateCell& cell : cells) {
         const std::optional<DateFields> fields = fieldsOf(cell.text);
-        const QString where = QStringLiteral("line %1: \"%2\"").arg(cell.line).arg(cell.text);
+        const QString where
+            = QStringLiteral("line %1: %2").arg(cell.line).arg(quotedExcerpt(cell.text));
         if (!fields)
             return Failure { where + QStringLiteral(" is no date") };
         if (given) {

@@ -73,4 +73,22 @@ Result<QString> decodeStatementText(QByteArrayView bytes, QStringView declared)
     return singleBytes(bytes, isLatin1(name));
 }
 
+QString oneLineExcerpt(QStringView text)
+{
+    constexpr qsizetype kLongest = 40;
+    QString excerpt = text.left(kLongest).toString();
+    for (QChar& c : excerpt) {
+        if (c.category() == QChar::Other_Control || c == u'\u2028' || c == u'\u2029')
+            c = u' ';
+    }
+    if (text.size() > kLongest)
+        excerpt += u'\u2026';
+    return excerpt;
+}
+
+QString quotedExcerpt(QStringView text)
+{
+    return u'"' + oneLineExcerpt(text) + u'"';
+}
+
 } // namespace cashvane

@@ -19,4 +19,11 @@ namespace cashvane {
 // that are not UTF-8 is refused, rather than read as the wrong letters.
 Result<QString> decodeStatementText(QByteArrayView bytes, QStringView declared = {});
 
+// A piece of a file as a refusal shows it: on one line (line ends and other
+// control characters as blanks) and cut after 40 characters, so no file can
+// break a refusal's single line or flood it.
+QString oneLineExcerpt(QStringView text);
+// The same in double quotes.
+QString quotedExcerpt(QStringView text);
+
 } // namespace cashvane
