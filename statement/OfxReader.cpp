@@ -3,10 +3,12 @@
 #include "Amounts.h"
 #include "ReadLimits.h"
 #include "StatementText.h"
+#include "model/TextCodec.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <libofx/libofx.h>
 
@@ -229,6 +231,47 @@ void dropEmptyBalances(const QString& text, StatementFile& file)
     }
 }
 
+// A text libofx took from UTF-8 bytes for the header's single-byte charset
+// ("Café" read as "CafÃ©"), as the bytes meant it; any other text as it is.
+QString asUtf8Meant(const QString& text)
+{
+    QByteArray bytes;
+    bool wide = false;
+    for (QChar c : text) {
+        const std::optional<char> byte
+            = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : windows1252Byte(c);
+        if (!byte)
+            return text;
+        wide = wide || c.unicode() >= 0x80;
+        bytes += *byte;
+    }
+    if (!wide)
+        return text;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString meant = decoder.decode(bytes);
+    return decoder.hasError() ? text : meant;
+}
+
+// Banks write UTF-8 under a header that still says CHARSET:1252, and libofx
+// converts by the header; where the whole file is UTF-8, its texts are put
+// back as the bytes meant them.
+void undoCharsetMisreading(QByteArrayView bytes, StatementFile& file)
+{
+    const bool wide = std::any_of(
+        bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString whole = decoder.decode(bytes);
+    if (!wide || decoder.hasError())
+        return;
+    for (Statement& statement : file.statements) {
+        statement.account = asUtf8Meant(statement.account);
+        for (StatementTransaction& transaction : statement.transactions) {
+            transaction.payee = asUtf8Meant(transaction.payee);
+            transaction.memo = asUtf8Meant(transaction.memo);
+        }
+    }
+}
+
 // The days of the file's DTPOSTED elements, in the order it lists them.
 std::vector<QDate> writtenPostingDays(const QString& text)
 {
@@ -285,6 +328,7 @@ Result<StatementFile> readOfxStatement(const QString& path, QByteArrayView bytes
     if (Result<void> amounts = checkAmounts(text); !amounts.ok())
         return amounts.failure();
     dropEmptyBalances(text, file.value());
+    undoCharsetMisreading(bytes, file.value());
     useWrittenDays(file.value(), writtenPostingDays(text));
     return file;
 }

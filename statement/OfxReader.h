@@ -27,7 +27,9 @@
 // checked for what it leaves out: a file must end with </OFX> and every
 // STMTTRN must come back as a transaction, every TRNAMT must be an amount
 // ("$120" is refused, where libofx makes a number of it), and a LEDGERBAL
-// whose BALAMT is empty is no closing balance (libofx makes it 0).
+// whose BALAMT is empty is no closing balance (libofx makes it 0). A file
+// written in UTF-8 under a header naming a single-byte charset, which libofx
+// converts by the header, has its texts put back as the UTF-8 meant them.
 namespace cashvane {
 
 // `bytes` are the file's, for the dates as it writes them.

@@ -10,7 +10,10 @@
 
 // Reads the same ten-year account from a CSV file and from an OFX file, the
 // whole way a user's file is read: from disk, its format found, every
-// transaction to cents. Ten repetitions, their median printed.
+// transaction to cents. The CSV is read ten times and their median printed;
+// the OFX three times, as libofx takes seconds over a file this long (its
+// time grows with the square of the transactions: 0.09 s for 2,000, 0.56 s
+// for 8,000).
 namespace {
 
 const cashvane::bench::BusyAccount& account()
@@ -56,6 +59,10 @@ void readOfx(benchmark::State& state)
 } // namespace
 
 BENCHMARK(readCsv)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
-BENCHMARK(readOfx)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
+BENCHMARK(readOfx)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 BENCHMARK_MAIN();
