@@ -261,9 +261,9 @@ Result<StatementFile> readCamtStatement(QByteArrayView bytes)
         file.statements.push_back(std::move(statement).value());
     }
     if (reader.hasError())
-        return Failure {
-            QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString())
-        };
+        return Failure { QStringLiteral("line %1: %2")
+                             .arg(reader.lineNumber())
+                             .arg(reader.errorString().simplified()) };
     if (file.statements.empty())
         return Failure { QStringLiteral("no statement (Stmt, Rpt or Ntfctn) in the file") };
     return file;
