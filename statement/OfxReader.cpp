@@ -1,6 +1,7 @@
 #include "OfxReader.h"
 
 #include "Amounts.h"
+#include "OfxParts.h"
 #include "ReadLimits.h"
 #include "StatementText.h"
 #include "model/TextCodec.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <libofx/libofx.h>
 
@@ -56,6 +58,13 @@ QDate dayOf(time_t moment)
 
 class OfxCollector {
 public:
+    // `counted`: the transactions of the file's earlier parts, so that a
+    // refusal numbers a transaction within the whole file.
+    explicit OfxCollector(qsizetype counted)
+        : count_(counted)
+    {
+    }
+
     static int onTransaction(const OfxTransactionData data, void* self)
     {
         static_cast<OfxCollector*>(self)->take(data);
@@ -307,22 +316,60 @@ void useWrittenDays(StatementFile& file, const std::vector<QDate>& days)
     }
 }
 
+Result<StatementFile> runLibofx(const QString& path, qsizetype counted)
+{
+    OfxCollector collector(counted);
+    LibofxContextPtr context = libofx_get_new_context();
+    ofx_set_transaction_cb(context, &OfxCollector::onTransaction, &collector);
+    ofx_set_statement_cb(context, &OfxCollector::onStatement, &collector);
+    libofx_proc_file(context, QFile::encodeName(path).constData(), AUTODETECT);
+    libofx_free_context(context);
+    return collector.result();
+}
+
+// The parts read one after the other, each a statement of the same account
+// whose transactions follow those of the part before.
+std::optional<Result<StatementFile>> readInParts(const QString& text)
+{
+    const std::optional<std::vector<QByteArray>> parts = ofxParts(text);
+    if (!parts)
+        return std::nullopt;
+    std::optional<StatementFile> whole;
+    qsizetype counted = 0;
+    for (const QByteArray& part : *parts) {
+        QTemporaryFile file;
+        if (!file.open() || file.write(part) != part.size() || !file.flush())
+            return Result<StatementFile>(
+                Failure { QStringLiteral("no temporary file for libofx") });
+        Result<StatementFile> read = runLibofx(file.fileName(), counted);
+        if (!read.ok())
+            return read;
+        if (read.value().statements.size() != 1)
+            return std::nullopt;
+        std::vector<StatementTransaction>& more = read.value().statements.front().transactions;
+        counted += static_cast<qsizetype>(more.size());
+        if (!whole) {
+            whole = std::move(read).value();
+            continue;
+        }
+        std::vector<StatementTransaction>& all = whole->statements.front().transactions;
+        all.insert(
+            all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return Result<StatementFile>(std::move(*whole));
+}
+
 } // namespace
 
 Result<StatementFile> readOfxStatement(const QString& path, QByteArrayView bytes)
 {
     const std::lock_guard<std::mutex> hold(libofxLock());
     silenceLibofx();
-    OfxCollector collector;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, &OfxCollector::onTransaction, &collector);
-    ofx_set_statement_cb(context, &OfxCollector::onStatement, &collector);
-    libofx_proc_file(context, QFile::encodeName(path).constData(), AUTODETECT);
-    libofx_free_context(context);
-    Result<StatementFile> file = collector.result();
+    const QString text = uncommented(bytes);
+    std::optional<Result<StatementFile>> parted = readInParts(text);
+    Result<StatementFile> file = parted ? std::move(*parted) : runLibofx(path, 0);
     if (!file.ok())
         return file;
-    const QString text = uncommented(bytes);
     if (Result<void> whole = checkWhole(text, file.value()); !whole.ok())
         return whole.failure();
     if (Result<void> amounts = checkAmounts(text); !amounts.ok())

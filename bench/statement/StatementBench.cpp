@@ -11,9 +11,8 @@
 // Reads the same ten-year account from a CSV file and from an OFX file, the
 // whole way a user's file is read: from disk, its format found, every
 // transaction to cents. The CSV is read ten times and their median printed;
-// the OFX three times, as libofx takes seconds over a file this long (its
-// time grows with the square of the transactions: 0.09 s for 2,000, 0.56 s
-// for 8,000).
+// the OFX three times, as libofx takes over a second for a file this long,
+// even in the parts the reader hands it (OfxParts.h).
 namespace {
 
 const cashvane::bench::BusyAccount& account()
