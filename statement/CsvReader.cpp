@@ -24,9 +24,6 @@ struct Header {
 QString cell(const CsvRecord& record, int column);
 bool isBlank(const CsvRecord& record);
 
-// The first row whose names give a layout and whose next row has a date where
-// the layout says, as a line of the preamble may hold words like a header's.
-// A header with no rows under it is taken as it stands: an empty statement.
 std::size_t nextFilled(const std::vector<CsvRecord>& records, std::size_t after)
 {
     std::size_t next = after + 1;
@@ -35,6 +32,9 @@ std::size_t nextFilled(const std::vector<CsvRecord>& records, std::size_t after)
     return next;
 }
 
+// The first row whose names give a layout and whose next row has a date where
+// the layout says, as a line of the preamble may hold words like a header's.
+// A header with no rows under it is taken as it stands: an empty statement.
 std::optional<Header> headerByNames(const std::vector<CsvRecord>& records)
 {
     for (std::size_t r = 0; r < std::min(records.size(), kHeaderSearch); ++r) {
@@ -77,17 +77,30 @@ std::optional<Header> findHeader(const std::vector<CsvRecord>& records)
     return headerByValues(records);
 }
 
+// Fields are trimmed once, as the file is read (trimmedFields).
 QString cell(const CsvRecord& record, int column)
 {
     if (column < 0 || column >= record.fields.size())
         return {};
-    return record.fields[column].trimmed();
+    return record.fields[column];
+}
+
+// Banks pad fields with blanks ("  -11,76", "EDEKA    "); none of them mean
+// anything here.
+void trimFields(std::vector<CsvRecord>& records)
+{
+    for (CsvRecord& record : records) {
+        for (QString& field : record.fields) {
+            if (!field.isEmpty() && (field.front().isSpace() || field.back().isSpace()))
+                field = std::move(field).trimmed();
+        }
+    }
 }
 
 bool isBlank(const CsvRecord& record)
 {
     return std::all_of(record.fields.begin(), record.fields.end(),
-        [](const QString& field) { return field.trimmed().isEmpty(); });
+        [](const QString& field) { return field.isEmpty(); });
 }
 
 // What the lines above the header say about the account, where the rows do
@@ -250,9 +263,10 @@ Result<void> readBalanceColumn(
 Result<StatementFile> readCsvStatement(QStringView text, std::optional<DateOrder> order)
 {
     const QChar delimiter = guessCsvDelimiter(text);
-    const Result<std::vector<CsvRecord>> records = readCsvRecords(text, delimiter);
+    Result<std::vector<CsvRecord>> records = readCsvRecords(text, delimiter);
     if (!records.ok())
         return records.failure();
+    trimFields(records.value());
     const std::optional<Header> header = findHeader(records.value());
     if (!header)
         return Failure { QStringLiteral(
