@@ -40,5 +40,9 @@ int showDue(const QStringList& words);
 // calendar FILE.cfp -o OUT.ics [--alarm-days N]: every entry's due dates as an
 // iCalendar file.
 int writeCalendar(const QStringList& words);
+// statement FILE [--format json|csv] [--date-format ISO|DMY|MDY] [-o OUT]: a
+// bank statement file (OFX, QFX, camt, QIF or CSV) as JSON, or its
+// transactions as CSV.
+int showStatement(const QStringList& words);
 
 } // namespace cashvane::cli

@@ -35,6 +35,10 @@ constexpr std::string_view kUsage
       "  calendar FILE.cfp -o OUT.ics [--alarm-days N]\n"
       "                                       every entry's due dates as an iCalendar\n"
       "                                       file, with an alarm N days before if asked\n"
+      "  statement FILE [--format json|csv] [--date-format ISO|DMY|MDY] [-o OUT]\n"
+      "                                       a bank statement file (OFX, QFX, camt,\n"
+      "                                       QIF or CSV) as JSON, or its transactions\n"
+      "                                       as CSV\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
       "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
@@ -54,6 +58,7 @@ const std::map<QString, Command>& commands()
         { QStringLiteral("forecast"), cashvane::cli::showForecast },
         { QStringLiteral("due"), cashvane::cli::showDue },
         { QStringLiteral("calendar"), cashvane::cli::writeCalendar },
+        { QStringLiteral("statement"), cashvane::cli::showStatement },
     };
     return table;
 }

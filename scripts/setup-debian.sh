@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
     nlohmann-json3-dev libpng-dev libjpeg-dev
     libical-dev                                      # the calendar file of the due dates
+    libofx-dev                                       # the OFX and QFX statement reader
     fonts-liberation2                                # the face the windows and the chart are drawn in
     fontconfig-config fonts-dejavu-core              # the tests' own font set-up (tests/fonts)
     fonts-liberation fonts-urw-base35                # other machines' fonts, which the font tests play

@@ -17,18 +17,11 @@ namespace {
 using test::account;
 using test::chargedTo;
 using test::entry;
+using test::jsonObject;
 using test::texts;
 using F = FrequencyCode;
 
 const QStringList kNow = { "--now", "2010-08-11 09:30:00" };
-
-QJsonObject jsonObject(const QByteArray& bytes)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return document.object();
-}
 
 // Everyday pays 40 a week against a balance of 120 and a limit of 100, so it
 // goes over the limit; the joint account, whose name needs quoting in CSV,

@@ -10,6 +10,14 @@
 
 namespace cashvane::test {
 
+QJsonObject jsonObject(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
+
 QStringList texts(const QJsonArray& array)
 {
     QStringList list;

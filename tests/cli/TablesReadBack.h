@@ -2,11 +2,15 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 // Reading our tables back in the tests of the table commands.
 namespace cashvane::test {
+
+// The object our JSON output holds; a parse error fails the test.
+QJsonObject jsonObject(const QByteArray& bytes);
 
 // The strings of a JSON array, as the rows and cells of our output hold them.
 QStringList texts(const QJsonArray& array);

@@ -9,7 +9,7 @@ completion=$(realpath "$1")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
-touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt h.ics
+touch a.cfp b.json c.png d.rtf e.pdf f.csv g.txt h.ics i.ofx
 mkdir sub
 
 # bash-completion is written for interactive shells, not for set -eu.
@@ -34,7 +34,7 @@ offered() {
 
 # line | what Tab must offer
 cases=(
-    'cashvane-cli |--help calendar chart due export forecast import projection report views'
+    'cashvane-cli |--help calendar chart due export forecast import projection report statement views'
     'cashvane-cli pro|projection'
     'cashvane-cli export |a.cfp sub'
     'cashvane-cli export a.cfp |'
@@ -65,6 +65,10 @@ cases=(
     'cashvane-cli calendar a.cfp -|--alarm-days -o'
     'cashvane-cli calendar a.cfp -o |h.ics sub'
     'cashvane-cli calendar -o h.ics --alarm-days 2 |a.cfp sub'
+    'cashvane-cli st|statement'
+    'cashvane-cli statement |f.csv g.txt i.ofx sub'
+    'cashvane-cli statement g.ofx -|--date-format --format -o'
+    'cashvane-cli statement g.ofx --date-format |DMY ISO MDY'
 )
 
 failures=0
