@@ -26,7 +26,10 @@ Result<Arguments> parseArguments(
             return Failure { QStringLiteral("%1 needs a value").arg(word) };
         arguments.options[word] = words[++i];
     }
-    if (arguments.positional.size() != positionalCount) {
+    if (positionalCount == kOneOrMore) {
+        if (arguments.positional.isEmpty())
+            return Failure { QStringLiteral("expected one or more file names, got none") };
+    } else if (arguments.positional.size() != positionalCount) {
         return Failure { QStringLiteral("expected %1 file names, got %2")
                              .arg(positionalCount)
                              .arg(arguments.positional.size()) };

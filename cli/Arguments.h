@@ -20,6 +20,9 @@ struct Arguments {
     std::optional<QString> option(const QString& name) const;
 };
 
+// For positionalCount: a command that takes one file name or more.
+inline constexpr int kOneOrMore = -1;
+
 // A refusal says what is wrong with the words.
 Result<Arguments> parseArguments(
     const QStringList& words, const std::set<QString>& optionNames, int positionalCount);

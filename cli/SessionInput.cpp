@@ -8,9 +8,7 @@
 
 namespace cashvane::cli {
 
-namespace {
-
-std::optional<Profile> readProfile(const QString& given)
+std::optional<Profile> readSessionProfile(const QString& given)
 {
     const QString path = sessionFilePath(given, {});
     if (!QFileInfo::exists(path)) {
@@ -25,8 +23,6 @@ std::optional<Profile> readProfile(const QString& given)
     }
     return profile;
 }
-
-} // namespace
 
 std::optional<SessionInput> readSessionInput(
     const SessionCommand& command, const QStringList& words)
@@ -48,7 +44,7 @@ std::optional<SessionInput> readSessionInput(
         = now ? seedOption(input.arguments, command.name) : std::nullopt;
     if (!seed)
         return std::nullopt;
-    std::optional<Profile> profile = readProfile(input.arguments.positional[0]);
+    std::optional<Profile> profile = readSessionProfile(input.arguments.positional[0]);
     if (!profile)
         return std::nullopt;
     input.profile = std::move(*profile);

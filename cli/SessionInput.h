@@ -37,4 +37,8 @@ struct SessionInput {
 std::optional<SessionInput> readSessionInput(
     const SessionCommand& command, const QStringList& words);
 
+// A session file named on the command line, read as above; one that does not
+// exist or cannot be read has been reported, and nothing is returned.
+std::optional<Profile> readSessionProfile(const QString& given);
+
 } // namespace cashvane::cli

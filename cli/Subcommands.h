@@ -45,4 +45,10 @@ int writeCalendar(const QStringList& words);
 // transactions as CSV.
 int showStatement(const QStringList& words);
 
+// recurring FILE... [--profile P.cfp] [--account K] [--now T] [--date-format
+// ISO|DMY|MDY] [-o OUT]: the income sources and bills that recur in one or
+// more statement files read as one history, as plan entries, with the what-if
+// that adds those the profile does not hold yet.
+int findRecurringItems(const QStringList& words);
+
 } // namespace cashvane::cli

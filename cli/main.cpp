@@ -39,6 +39,11 @@ constexpr std::string_view kUsage
       "                                       a bank statement file (OFX, QFX, camt,\n"
       "                                       QIF or CSV) as JSON, or its transactions\n"
       "                                       as CSV\n"
+      "  recurring FILE... [--profile P.cfp] [--account K] [--now T]\n"
+      "            [--date-format ISO|DMY|MDY] [-o OUT]\n"
+      "                                       the income sources and bills that recur\n"
+      "                                       in statement files, as plan entries and\n"
+      "                                       a what-if that adds those not in the plan\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
       "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
@@ -59,6 +64,7 @@ const std::map<QString, Command>& commands()
         { QStringLiteral("due"), cashvane::cli::showDue },
         { QStringLiteral("calendar"), cashvane::cli::writeCalendar },
         { QStringLiteral("statement"), cashvane::cli::showStatement },
+        { QStringLiteral("recurring"), cashvane::cli::findRecurringItems },
     };
     return table;
 }

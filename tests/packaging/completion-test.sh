@@ -34,7 +34,7 @@ offered() {
 
 # line | what Tab must offer
 cases=(
-    'cashvane-cli |--help calendar chart due export forecast import projection report statement views'
+    'cashvane-cli |--help calendar chart due export forecast import projection recurring report statement views'
     'cashvane-cli pro|projection'
     'cashvane-cli export |a.cfp sub'
     'cashvane-cli export a.cfp |'
@@ -69,6 +69,10 @@ cases=(
     'cashvane-cli statement |f.csv g.txt i.ofx sub'
     'cashvane-cli statement g.ofx -|--date-format --format -o'
     'cashvane-cli statement g.ofx --date-format |DMY ISO MDY'
+    'cashvane-cli recurring |f.csv g.txt i.ofx sub'
+    'cashvane-cli recurring f.csv |f.csv g.txt i.ofx sub'
+    'cashvane-cli recurring f.csv -|--account --date-format --now --profile -o'
+    'cashvane-cli recurring f.csv --profile |a.cfp sub'
 )
 
 failures=0
