@@ -5,10 +5,9 @@
 #include "SessionInput.h"
 #include "StatementTable.h"
 #include "Subcommands.h"
+#include "engine/import/StatementHistory.h"
 #include "engine/recurring/RecurringFinder.h"
 #include "statement/StatementReader.h"
-
-#include <QHash>
 
 namespace cashvane::cli {
 
@@ -19,52 +18,19 @@ const QString kRecurringUsage = QStringLiteral(
     "recurring FILE... [--profile P.cfp] [--account K] [--now T] [--date-format ISO|DMY|MDY] "
     "[-o OUT]");
 
-// The history of several statement files, read as one.
-struct History {
-    std::vector<StatementTransaction> lines;
-    std::optional<QDate> end; // the latest closing date any statement gives
-};
-
-QString lineKey(const StatementTransaction& line)
+std::optional<StatementHistory> readHistory(
+    const QStringList& paths, std::optional<DateOrder> order)
 {
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
-        .arg(line.date.toString(Qt::ISODate))
-        .arg(line.amount)
-        .arg(line.payee, line.memo);
-}
-
-// Statements exported for overlapping dates hold the same lines twice. A
-// line is taken as many times as the file that holds it most often has it,
-// so two equal coffees on one day stay two, and an overlap counts once.
-void addStatementLines(History& history, const StatementFile& file, QHash<QString, int>& taken)
-{
-    QHash<QString, int> inThisFile;
-    for (const Statement& statement : file.statements) {
-        if (statement.closingDate && (!history.end || *history.end < *statement.closingDate))
-            history.end = statement.closingDate;
-        for (const StatementTransaction& line : statement.transactions) {
-            const QString key = lineKey(line);
-            if (++inThisFile[key] > taken.value(key)) {
-                taken[key] = inThisFile[key];
-                history.lines.push_back(line);
-            }
-        }
-    }
-}
-
-std::optional<History> readHistory(const QStringList& paths, std::optional<DateOrder> order)
-{
-    History history;
-    QHash<QString, int> taken;
+    std::vector<StatementFile> files;
     for (const QString& path : paths) {
-        const Result<StatementFile> file = readStatementFile(path, order);
+        Result<StatementFile> file = readStatementFile(path, order);
         if (!file.ok()) {
             fail(QStringLiteral("%1: %2").arg(kRecurringCommand, file.reason()));
             return std::nullopt;
         }
-        addStatementLines(history, file.value(), taken);
+        files.push_back(std::move(file.value()));
     }
-    return history;
+    return combinedHistory(files);
 }
 
 } // namespace
@@ -98,7 +64,7 @@ int findRecurringItems(const QStringList& words)
     if (!account)
         return kFailure;
 
-    const std::optional<History> history = readHistory(arguments.positional, order.order);
+    const std::optional<StatementHistory> history = readHistory(arguments.positional, order.order);
     if (!history)
         return kFailure;
     const RecurringFindings findings = findRecurring(

@@ -22,6 +22,14 @@ struct Runner {
     {
         return addEntry(profile, addition.list, addition.entry, now);
     }
+    EditResult operator()(const BalanceSetting& setting) const
+    {
+        if (setting.account < 1 || setting.account > profile.bankCount())
+            return EditResult::NoSuchRecord;
+        BankAccount account = profile.accounts.record(setting.account);
+        account.balance = setting.balance;
+        return editBankAccount(profile, setting.account, account, now);
+    }
 };
 
 } // namespace

@@ -37,7 +37,16 @@ struct EntryAddition {
     bool operator==(const EntryAddition&) const = default;
 };
 
-using EditingChange = std::variant<EntryEdit, RecordRemoval, EntryAddition>;
+// Sets an account's balance to what the bank says it is, the account's other
+// fields as they are when the command runs; logged as an edit of the account.
+struct BalanceSetting {
+    int account = 0; // the account's record number
+    float balance = 0.0f;
+
+    bool operator==(const BalanceSetting&) const = default;
+};
+
+using EditingChange = std::variant<EntryEdit, RecordRemoval, EntryAddition, BalanceSetting>;
 using ChangeList = std::vector<EditingChange>;
 
 // Runs each command in order through the editing commands, each writing its
