@@ -22,9 +22,9 @@ QDBusMessage notifyCall(const Reminder& reminder)
 {
     QDBusMessage call
         = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+    // Lets the desktop group the notifications under the program's launcher.
     const QVariantMap hints {
         { QStringLiteral("desktop-entry"), QStringLiteral("example.orbelin.Cashvane") },
-        { QStringLiteral("category"), QStringLiteral("presence") },
     };
     call << kApplication << 0u << kIcon << reminder.summary << reminder.body << QStringList()
          << hints << kDesktopsTimeout;

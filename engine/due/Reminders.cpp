@@ -17,6 +17,14 @@ QDate dayOf(CalendarTime time)
     return QDate(date.year, date.month, date.day);
 }
 
+// A key is one line of the record.
+QString oneLine(QString name)
+{
+    name.replace(u'\r', u' ');
+    name.replace(u'\n', u' ');
+    return name;
+}
+
 QString billSummary(int count)
 {
     return count == 1 ? QStringLiteral("A bill is due soon")
@@ -62,16 +70,18 @@ QString billKey(const DueDate& due)
 {
     const QString list = due.payment.list == ListKind::Incomes ? QStringLiteral("income")
                                                                : QStringLiteral("expense");
-    return QStringLiteral("%1 %2 %3")
+    return QStringLiteral("%1 %2 %3 %4")
         .arg(due.date.toString(Qt::ISODate), list)
-        .arg(due.payment.index);
+        .arg(due.payment.index)
+        .arg(oneLine(due.payment.name));
 }
 
 QString overLimitKey(const OverLimitWarning& warning)
 {
-    return QStringLiteral("%1 over-limit %2")
+    return QStringLiteral("%1 over-limit %2 %3")
         .arg(dayOf(warning.weekEnding).toString(Qt::ISODate))
-        .arg(warning.index);
+        .arg(warning.index)
+        .arg(oneLine(warning.name));
 }
 
 std::vector<Reminder> remindersFor(

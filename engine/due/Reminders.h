@@ -38,9 +38,12 @@ struct Reminder {
 };
 
 // A bill's key: its due date first, so that a record (ReminderRecord.h) can
-// drop what is past.
+// drop what is past, then its list, record number and name. The record is
+// the user's, whichever session file is open: the name keeps one file's
+// bill from passing for another's that has the same number.
 QString billKey(const DueDate& due);
-// An account's key: the day its week over the limit ends first.
+// An account's key: the day its week over the limit ends first, then its
+// number and name.
 QString overLimitKey(const OverLimitWarning& warning);
 
 // How many bills a notification lists before "and N more".

@@ -76,19 +76,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BillReminder,
         // The gym told of for the 13th is told of again for the 14th.
         BillCase { "WhatWasToldIsLeftOut",
             { bill(13, 2, "Gym"), bill(14, 2, "Gym"), bill(14, 3, "Phone") },
-            { QStringLiteral("2026-12-13 expense 2"), QStringLiteral("2026-12-14 expense 3") },
+            { QStringLiteral("2026-12-13 expense 2 Gym"),
+                QStringLiteral("2026-12-14 expense 3 Phone") },
             QStringLiteral("A bill is due soon"),
             QStringLiteral("2026-12-14 Gym \u221210.00 (Everyday)") },
-        BillCase { "AllTold", { bill(13, 2, "Gym") }, { QStringLiteral("2026-12-13 expense 2") },
-            {}, {} }),
+        BillCase { "AllTold", { bill(13, 2, "Gym") },
+            { QStringLiteral("2026-12-13 expense 2 Gym") }, {}, {} },
+        // Another file's second expense on that day is another bill.
+        BillCase { "AnotherFilesBillOfTheSameNumber", { bill(13, 2, "Gym") },
+            { QStringLiteral("2026-12-13 expense 2 Rent") }, QStringLiteral("A bill is due soon"),
+            QStringLiteral("2026-12-13 Gym \u221210.00 (Everyday)") }),
     test::CaseName());
 
 TEST(Reminders, KeysNameEachBillOfADayAndTheAccountsWeekOverItsLimit)
 {
     Reminder all = remindersFor(noticeOf(kSevenBills), {}, {})[0];
     EXPECT_EQ(all.keys.size(), 7u);
-    EXPECT_EQ(all.keys[0], QStringLiteral("2026-12-13 expense 1"));
-    EXPECT_EQ(overLimitKey(everydayOverItsLimit()), QStringLiteral("2027-01-09 over-limit 1"));
+    EXPECT_EQ(all.keys[0], QStringLiteral("2026-12-13 expense 1 Rent/Mortgage"));
+    EXPECT_EQ(
+        overLimitKey(everydayOverItsLimit()), QStringLiteral("2027-01-09 over-limit 1 Everyday"));
+    EXPECT_EQ(billKey(bill(13, 2, "Two\nlines")), QStringLiteral("2026-12-13 expense 2 Two lines"));
 }
 
 TEST(Reminders, AnAccountOverItsLimitHasANotificationOfItsOwnOnce)
