@@ -55,9 +55,12 @@ allowed='^/usr/(bin|lib/systemd/user|share/(cashvane|applications|mime/packages|
 stray=$(grep -v '/$' contents | grep -Ev "$allowed" || true)
 [ -z "$stray" ] || fail "the package holds files outside the expected folders: $stray"
 
-# The reminders' timer is each user's to turn on.
+# The reminders' timer is each user's to turn on: debhelper's scripts for
+# units the package does not enable keep a user's choice through an upgrade
+# (deb-systemd-helper --user debian-installed), and never enable on install.
 dpkg-deb --control "$deb" control
-if [ -f control/postinst ] && grep -q -- '--user enable' control/postinst; then
+if grep -q 'cashvane-reminders' control/postinst 2>/dev/null \
+    && ! grep -q -- '--user debian-installed' control/postinst; then
     fail "the package turns the reminders' timer on"
 fi
 
