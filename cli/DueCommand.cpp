@@ -31,6 +31,11 @@ std::optional<DueFormat> dueFormatOption(const Arguments& arguments)
 
 int showDue(const QStringList& words)
 {
+    if (words.contains(QStringLiteral("--notify"))) {
+        QStringList rest = words;
+        rest.removeAll(QStringLiteral("--notify"));
+        return notifyDue(rest);
+    }
     const std::optional<SessionInput> input = readSessionInput(
         { kDueCommand, QStringLiteral("due FILE.cfp [--days N] [--now T] [--format json|text]"),
             { QStringLiteral("--days"), QStringLiteral("--now"), QStringLiteral("--format") }, {} },

@@ -37,6 +37,12 @@ int writeReport(const QStringList& words);
 // and the entries that cannot be on a calendar.
 int showDue(const QStringList& words);
 
+// due --notify [FILE.cfp] [--now T]: the reminders the window sends, as
+// desktop notifications, for the file or else the last session's file, under
+// the same settings and never twice (reminders/ReminderRound.h). Says
+// nothing when no notification service answers, or no session was ever open.
+int notifyDue(const QStringList& words);
+
 // calendar FILE.cfp -o OUT.ics [--alarm-days N]: every entry's due dates as an
 // iCalendar file.
 int writeCalendar(const QStringList& words);

@@ -21,6 +21,8 @@ packages=(
     libreoffice-writer-nogui                         # an independent reader of exported reports
     poppler-utils python3                            # read the PDF report and the CSV back in their tests
     python3-icalendar python3-dateutil               # an independent reader of the calendar file
+    dbus-daemon                                      # the reminders' tests' own session bus
+    systemd                                          # systemd-analyze verify of the reminders' user units
     valgrind                                         # bench/valgrind-check.sh
     desktop-file-utils appstream shared-mime-info    # validators of the desktop files
     man-db groff-base bash-completion                # manual pages' warnings; the completion's helpers

@@ -6,7 +6,7 @@ ProgramFolders programFolders(
     const QString& executableDir, const QString& homePath, const QString& dataPath)
 {
     return { findProgramDir(executableDir), withTrailingSlash(homePath),
-        withTrailingSlash(dataPath) };
+        withTrailingSlash(dataPath), {} };
 }
 
 } // namespace cashvane

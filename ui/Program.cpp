@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "session/LastSession.h"
+#include "session/ReminderRecord.h"
 #include "session/SampleCopy.h"
 
 #include "ui/dispatch/Dispatch.h"
@@ -106,6 +107,15 @@ void Program::openSample()
     Profile unbound = document_.profile();
     unbound.sessionPath.clear();
     document_.keepFileState(unbound);
+}
+
+void Program::startReminders(Notifier& notifier)
+{
+    reminders_ = std::make_unique<DailyReminders>(
+        ReminderPlaces { folders_.settingsFile, reminderRecordPath(folders_.dataDir) },
+        [this] { return view_.now(); }, [this]() -> const Profile& { return document_.profile(); },
+        notifier);
+    reminders_->start();
 }
 
 void Program::openFile(const QString& path)

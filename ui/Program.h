@@ -11,6 +11,7 @@
 #include "engine/RandomSource.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
+#include "reminders/DailyReminders.h"
 
 #include <chrono>
 #include <memory>
@@ -43,6 +44,12 @@ public:
     // command that asked has returned.
     void endWithoutQuestions();
 
+    // Sends the reminders of the profile as it is through `notifier` now,
+    // and once a day from now on, under the settings in folders.settingsFile.
+    void startReminders(Notifier& notifier);
+    // While they run; otherwise null.
+    DailyReminders* reminders() const { return reminders_.get(); }
+
     // Works out every figure from the profile and shows them.
     void recalculate();
 
@@ -74,6 +81,7 @@ private:
     ProfileDocument document_;
     WindowView view_;
     WindowCommands commands_;
+    std::unique_ptr<DailyReminders> reminders_;
     bool ending_ = false;
 };
 

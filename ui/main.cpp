@@ -1,11 +1,14 @@
-// cashvane [FILE]: the desktop program. It keeps no settings; its own files
-// are the temporary session file in the home folder, a lock beside the open
-// session file and, once the user takes the sample, a copy of it in the
-// user's data folder.
+// cashvane [FILE]: the desktop program. Its own files are the temporary
+// session file in the home folder, a lock beside the open session file, the
+// reminder settings (ReminderSettingsFile.h) and, in the user's data folder,
+// the record of the reminders told and, once the user takes the sample, a
+// copy of it.
 #include "EndingSignals.h"
 #include "Program.h"
 #include "StartArguments.h"
 #include "engine/ProgramFace.h"
+#include "reminders/DesktopNotifications.h"
+#include "reminders/ReminderSettingsFile.h"
 #include "ui/controls/ProgramStyle.h"
 #include "ui/prompts/QtPrompts.h"
 
@@ -65,11 +68,14 @@ int main(int argc, char* argv[])
     cashvane::loadProgramFace();
     cashvane::installProgramStyle(application);
     cashvane::QtPrompts prompts;
-    cashvane::Program program(
-        cashvane::programFolders(QCoreApplication::applicationDirPath(), QDir::homePath(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-        prompts, cashvane::realDesktop(), cashvane::now(), cashvane::now,
-        std::make_unique<cashvane::SeededRandom>(std::random_device {}()));
+    cashvane::ProgramFolders folders
+        = cashvane::programFolders(QCoreApplication::applicationDirPath(), QDir::homePath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    folders.settingsFile = cashvane::programSettingsFile();
+    // Before the program, which sends through it until it ends.
+    cashvane::DesktopNotifications notifications(QDBusConnection::sessionBus());
+    cashvane::Program program(std::move(folders), prompts, cashvane::realDesktop(), cashvane::now(),
+        cashvane::now, std::make_unique<cashvane::SeededRandom>(std::random_device {}()));
     prompts.setParent(&program.window());
     // Ended by the system or the desktop, the program leaves as its close
     // button does, without asking.
@@ -78,5 +84,6 @@ int main(int argc, char* argv[])
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &program.window(),
         [&program](QSessionManager&) { program.endWithoutQuestions(); });
     program.startUp(request.file);
+    program.startReminders(notifications);
     return QApplication::exec();
 }

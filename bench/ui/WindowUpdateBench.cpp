@@ -111,7 +111,8 @@ void changeFollowedEverywhere(benchmark::State& state)
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
     QTemporaryDir home;
     const cashvane::ProgramFolders folders { QStringLiteral(CASHVANE_SOURCE_DIR "/"),
-        home.path() + QStringLiteral("/"), home.path() + QStringLiteral("/data/") };
+        home.path() + QStringLiteral("/"), home.path() + QStringLiteral("/data/"),
+        home.path() + QStringLiteral("/settings.conf") };
     cashvane::bench::UnaskedPrompts unasked;
     cashvane::Program program(
         folders, unasked, cashvane::Desktop { [](const QUrl&) { return true; } }, now,

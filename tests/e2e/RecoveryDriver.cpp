@@ -56,7 +56,8 @@ int main(int argc, char* argv[])
     const cashvane::CalendarTime kNow = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
     cashvane::Program program(
         { QStringLiteral(CASHVANE_BUILD_DIR "/"), home,
-            home + QStringLiteral(".local/share/cashvane/") },
+            home + QStringLiteral(".local/share/cashvane/"),
+            home + QStringLiteral(".config/Orbelin/cashvane.conf") },
         prompts, cashvane::Desktop { [](const QUrl&) { return false; } }, kNow,
         [kNow] { return kNow; }, std::make_unique<cashvane::SeededRandom>(1),
         std::chrono::milliseconds(0));

@@ -41,6 +41,8 @@ required=(
     /usr/share/man/man1/cashvane.1.gz
     /usr/share/man/man1/cashvane-cli.1.gz
     /usr/share/bash-completion/completions/cashvane-cli
+    /usr/lib/systemd/user/cashvane-reminders.service
+    /usr/lib/systemd/user/cashvane-reminders.timer
     /usr/share/doc/cashvane/copyright
     /usr/share/doc/cashvane/changelog.gz
 )
@@ -49,9 +51,18 @@ for path in "${required[@]}"; do
 done
 # Nothing outside the folders the files above belong in, such as a build's
 # test programs or a /usr/local path.
-allowed='^/usr/(bin|share/(cashvane|applications|mime/packages|metainfo|icons/hicolor|man/man1|bash-completion/completions|doc/cashvane))(/|$)'
+allowed='^/usr/(bin|lib/systemd/user|share/(cashvane|applications|mime/packages|metainfo|icons/hicolor|man/man1|bash-completion/completions|doc/cashvane))(/|$)'
 stray=$(grep -v '/$' contents | grep -Ev "$allowed" || true)
 [ -z "$stray" ] || fail "the package holds files outside the expected folders: $stray"
+
+# The reminders' timer is each user's to turn on: debhelper's scripts for
+# units the package does not enable keep a user's choice through an upgrade
+# (deb-systemd-helper --user debian-installed), and never enable on install.
+dpkg-deb --control "$deb" control
+if grep -q 'cashvane-reminders' control/postinst 2>/dev/null \
+    && ! grep -q -- '--user debian-installed' control/postinst; then
+    fail "the package turns the reminders' timer on"
+fi
 
 # ---- Its control fields ----------------------------------------------------------
 
@@ -65,6 +76,7 @@ fields=(
     'Depends|(^|, )libqt6widgets6( |,|$)'
     'Depends|(^|, )libqt6gui6( |,|$)'
     'Depends|(^|, )fonts-liberation2( |,|$)'
+    'Depends|(^|, )libqt6dbus6( |,|$)'
 )
 for entry in "${fields[@]}"; do
     name=${entry%%|*}

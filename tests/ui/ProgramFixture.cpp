@@ -21,7 +21,8 @@ CalendarTime testStartTime()
 }
 
 ProgramFixture::ProgramFixture()
-    : folders_ { buildProgramDir(), home_.path() + "/", home_.path() + "/.local/share/cashvane/" }
+    : folders_ { buildProgramDir(), home_.path() + "/", home_.path() + "/.local/share/cashvane/",
+        home_.path() + "/.config/Orbelin/cashvane.conf" }
 {
     makeProgram();
 }

@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include "CalendarExport.h"
 #include "QuickReportExport.h"
 #include "session/RecoveryFolder.h"
 
@@ -356,6 +357,28 @@ void WindowCommands::openWhatIf()
 WhatIfWindow* WindowCommands::whatIfWindow() const
 {
     return whatIf_ && whatIf_->isVisible() ? whatIf_.get() : nullptr;
+}
+
+void WindowCommands::openReminders()
+{
+    if (RemindersWindow* open = remindersWindow()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    reminders_
+        = std::make_unique<RemindersWindow>(folders_.settingsFile, prompts_, &view_.window());
+    reminders_->show();
+}
+
+RemindersWindow* WindowCommands::remindersWindow() const
+{
+    return reminders_ && reminders_->isVisible() ? reminders_.get() : nullptr;
+}
+
+void WindowCommands::exportCalendar()
+{
+    cashvane::exportCalendar(prompts_, document_.profile(), view_.now(), folders_.homeDir);
 }
 
 void WindowCommands::applyChanges(const ChangeList& changes)

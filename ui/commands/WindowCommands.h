@@ -9,6 +9,7 @@
 
 #include "session/ProfileDocument.h"
 #include "ui/prompts/Prompts.h"
+#include "ui/reminders/RemindersWindow.h"
 #include "ui/whatif/WhatIfWindow.h"
 #include "ui/window/WindowView.h"
 
@@ -55,6 +56,8 @@ public:
     // Opens the What If window on the profile as it is, or brings the open
     // one to the front.
     void openWhatIf();
+    // Opens the Reminders window, or brings the open one to the front.
+    void openReminders();
 
     // Income, Expenses and Banking. Edit and Remove act on the list's
     // topmost selected record and do nothing without one.
@@ -67,6 +70,8 @@ public:
     // the page its command acts on.
     void showPage(int page);
     void showPageOf(ListKind list);
+    // The end of the Reports menu: the due dates as a calendar file.
+    void exportCalendar();
 
     // The buttons of the Quick Report page and the History page.
     void refreshReport();
@@ -100,6 +105,8 @@ public:
     const OpenDialogs& dialogs() const { return editing_.dialogs(); }
     // The What If window while it is open; otherwise null.
     WhatIfWindow* whatIfWindow() const;
+    // The Reminders window while it is open; otherwise null.
+    RemindersWindow* remindersWindow() const;
     const SessionLock& sessionLock() const { return lock_; }
     RecoveryCopy& recoveryCopy() { return recovery_; }
 
@@ -127,6 +134,7 @@ private:
     SessionLock lock_;
     RecoveryCopy recovery_;
     std::unique_ptr<WhatIfWindow> whatIf_;
+    std::unique_ptr<RemindersWindow> reminders_;
     QMetaObject::Connection following_;
     bool leaving_ = false;
 };

@@ -66,6 +66,17 @@ inline constexpr int kTableLabel = 122;
 
 } // namespace cashvane::control::whatif
 
+// The Reminders window's controls, after the What If window's.
+namespace cashvane::control::reminders {
+
+inline constexpr int kBillDaysLabel = 123;
+inline constexpr int kBillDays = 124;
+inline constexpr int kOverLimit = 125;
+inline constexpr int kOk = 126;
+inline constexpr int kCancel = 127;
+
+} // namespace cashvane::control::reminders
+
 // The income window (1) and the expense window (2) share one layout: each
 // control's id is the window's first id plus its place in this list, which
 // is also the order the controls are made in.
@@ -178,6 +189,10 @@ inline constexpr int kRedo = 31;
 inline constexpr int kForecastPage = 32;
 // Added at the end of the Tools menu, after Undo and Redo.
 inline constexpr int kWhatIf = 33;
+// Added at the end of the Tools menu, after What If.
+inline constexpr int kReminders = 34;
+// Added at the end of the Reports menu, after Forecast.
+inline constexpr int kExportCalendar = 35;
 
 } // namespace cashvane::menu
 

@@ -29,6 +29,7 @@ const CommandRow kMenuTable[] = {
     { menu::kUndo, [](WindowCommands& c) { c.undo(); } },
     { menu::kRedo, [](WindowCommands& c) { c.redo(); } },
     { menu::kWhatIf, [](WindowCommands& c) { c.openWhatIf(); } },
+    { menu::kReminders, [](WindowCommands& c) { c.openReminders(); } },
     { menu::kAddIncome,
         [](WindowCommands& c) {
             c.showPageOf(ListKind::Incomes);
@@ -90,6 +91,7 @@ const CommandRow kMenuTable[] = {
     { menu::kBankingPage, [](WindowCommands& c) { c.showPage(page::kBanking); } },
     { menu::kCashflowPage, [](WindowCommands& c) { c.showPage(page::kCashflow); } },
     { menu::kForecastPage, [](WindowCommands& c) { c.showPage(page::kForecast); } },
+    { menu::kExportCalendar, [](WindowCommands& c) { c.exportCalendar(); } },
     { menu::kGettingStarted, [](WindowCommands& c) { c.openGuide(); } },
     { menu::kUserManual, [](WindowCommands& c) { c.openManual(); } },
     { menu::kAbout, [](WindowCommands& c) { c.showAbout(); } },

@@ -191,6 +191,12 @@ TEST_F(Keyboard, TheWhatIfWindowIsReachedWholeAndEachButtonHasItsOwnAccessKey)
     expectReachedWhole(program_->commands().whatIfWindow());
 }
 
+TEST_F(Keyboard, TheRemindersWindowIsReachedWholeAndEachControlHasItsOwnAccessKey)
+{
+    program_->menuCommand(menu::kReminders);
+    expectReachedWhole(program_->commands().remindersWindow());
+}
+
 // The table has no caption of its own: the label above it gives it an access
 // key, which takes the focus there from anywhere in the window.
 TEST_F(Keyboard, TheWhatIfTablesCaptionGivesItAnAccessKey)

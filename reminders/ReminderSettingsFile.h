@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/due/Reminders.h"
+
+#include <QString>
+
+// The reminder settings, kept with QSettings under the program's maker's
+// name ("Orbelin"), so the window and the command line share them.
+namespace cashvane {
+
+// ~/.config/Orbelin/cashvane.conf, as QSettings places the user's settings.
+// The program names no organisation for itself: that would move its data
+// folder, which holds the user's copy of the sample.
+QString programSettingsFile();
+
+// The settings in the file, the defaults for what it does not hold, within
+// their limits.
+ReminderSettings readReminderSettings(const QString& file);
+
+// Whether they were written.
+bool writeReminderSettings(const QString& file, const ReminderSettings& settings);
+
+} // namespace cashvane
