@@ -39,6 +39,17 @@ std::optional<QStringList> withSessionFile(const QStringList& words)
     return QStringList { *last } + words;
 }
 
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// Qt's own warnings about the session bus, such as a reply that arrives while
+// the program ends, are no business of a daily timer's: it says nothing
+// unless something fails. Critical messages still go where Qt sends them.
+void withoutQtWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtsOwnHandler)
+        qtsOwnHandler(type, context, message);
+}
+
 } // namespace
 
 int notifyDue(const QStringList& words)
@@ -55,6 +66,7 @@ int notifyDue(const QStringList& words)
     int argumentCount = 1;
     char name[] = "cashvane-cli";
     char* arguments[] = { name, nullptr };
+    qtsOwnHandler = qInstallMessageHandler(withoutQtWarnings);
     const QCoreApplication application(argumentCount, arguments);
     DesktopNotifications notifications(QDBusConnection::sessionBus());
     sendReminders(input->profile, input->now,
