@@ -27,7 +27,7 @@ namespace {
 // The benchmark asks nothing and applies nothing.
 class Unasked final : public cashvane::bench::UnaskedPrompts, public cashvane::ChangeApplier {
 public:
-    void applyChanges(const cashvane::ChangeList&) override { }
+    void applyChanges(const cashvane::ChangeList&, const QString&) override { }
 };
 
 void editShown(benchmark::State& state)

@@ -27,21 +27,24 @@ QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
 Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now)
 {
-    ScenarioAnswer answer;
     // Without changes the forecast is today's: the window asks for it after
     // every change to the profile while its what-if is empty.
-    if (scenario.isEmpty()) {
-        answer.withChanges = today;
-    } else {
-        const Result<Profile> applied = previewScenario(profile, scenario);
-        if (!applied.ok())
-            return applied.failure();
-        answer.withChanges = forecastCashflow(applied.value(), now);
-    }
+    if (scenario.isEmpty())
+        return compareForecasts(today, today);
+    const Result<Profile> applied = previewScenario(profile, scenario);
+    if (!applied.ok())
+        return applied.failure();
+    return compareForecasts(today, forecastCashflow(applied.value(), now));
+}
+
+ScenarioAnswer compareForecasts(const Forecast& today, Forecast withChanges)
+{
+    ScenarioAnswer answer;
+    answer.withChanges = std::move(withChanges);
     answer.lowestToday = lowestText(QStringLiteral("Today"), today);
     answer.lowestWithChanges = lowestText(QStringLiteral("With the changes"), answer.withChanges);
-    // A what-if leaves the accounts as they are, so both forecasts list the
-    // same ones in the same order. Only the accounts the what-if moves are
+    // Changes leave the accounts as they are, so both forecasts list the
+    // same ones in the same order. Only the accounts the changes move are
     // named; "never → never" would say nothing seven times over.
     qsizetype unchanged = 0;
     for (std::size_t k = 0; k < today.accounts.size(); ++k) {

@@ -27,6 +27,10 @@ struct ScenarioAnswer {
 Result<ScenarioAnswer> answerScenario(
     const Profile& profile, const Forecast& today, const Scenario& scenario, CalendarTime now);
 
+// The same answer for forecasts already made: of the profile as it is, and
+// with whatever changes. REQUIRES: both forecast the same accounts.
+ScenarioAnswer compareForecasts(const Forecast& today, Forecast withChanges);
+
 // "from 14 / 03 / 27", "never" for an account that stays within its limit, or
 // "unknown" for one whose balance stops being a number before either is seen.
 QString overLimitText(const Forecast& forecast, const AccountOutlook& account);

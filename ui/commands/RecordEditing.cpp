@@ -119,9 +119,9 @@ bool RecordEditing::submit(const TransactionSubmission& s)
     return true;
 }
 
-void RecordEditing::applyWhatIf(const ChangeList& changes)
+void RecordEditing::applyChanges(const ChangeList& changes, const QString& origin)
 {
-    if (document_.apply(changes, QStringLiteral("What If"), view_.now()) > 0)
+    if (document_.apply(changes, origin, view_.now()) > 0)
         dialogs_.recordsReplaced(profile());
 }
 

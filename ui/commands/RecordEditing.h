@@ -43,9 +43,10 @@ public:
     bool submit(const AccountSubmission& submission);
     bool submit(const TransactionSubmission& submission);
 
-    // Makes a what-if's changes, each editing command writing its history
-    // line; together they are one Undo step, "What If: 3 changes".
-    void applyWhatIf(const ChangeList& changes);
+    // Makes the changes a window tried (a what-if, a statement imported),
+    // each editing command writing its history line; together they are one
+    // Undo step named after `origin`, "What If: 3 changes".
+    void applyChanges(const ChangeList& changes, const QString& origin);
 
     // Undo puts back the records as they were before the last step, Redo as
     // they were after it; each writes its history line ("Undo: ...") and

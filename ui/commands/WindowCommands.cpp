@@ -381,9 +381,9 @@ void WindowCommands::exportCalendar()
     cashvane::exportCalendar(prompts_, document_.profile(), view_.now(), folders_.homeDir);
 }
 
-void WindowCommands::applyChanges(const ChangeList& changes)
+void WindowCommands::applyChanges(const ChangeList& changes, const QString& origin)
 {
-    editing_.applyWhatIf(changes);
+    editing_.applyChanges(changes, origin);
 }
 
 void WindowCommands::showStartingProfile()

@@ -114,7 +114,7 @@ private:
     bool submitEntry(const EntrySubmission& submission) override;
     bool submitAccount(const AccountSubmission& submission) override;
     bool submitTransaction(const TransactionSubmission& submission) override;
-    void applyChanges(const ChangeList& changes) override;
+    void applyChanges(const ChangeList& changes, const QString& origin) override;
     RecoveryCopy::FailureReport recoveryFailureReport();
     void followChange(DocumentChange change);
     // Runs a file command on a copy of the profile and hands the document

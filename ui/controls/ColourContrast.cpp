@@ -13,12 +13,13 @@ double linear(double channel)
 }
 
 // The colour mixed with white: 0 gives the colour, 1 white.
-QColor towardsWhite(const QColor& colour, double share)
+QColor towards(const QColor& colour, const QColor& target, double share)
 {
-    const auto mix = [share](int channel) {
-        return static_cast<int>(std::lround(channel + (255 - channel) * share));
+    const auto mix = [share](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * share));
     };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+    return QColor(mix(colour.red(), target.red()), mix(colour.green(), target.green()),
+        mix(colour.blue(), target.blue()));
 }
 
 } // namespace
@@ -53,11 +54,25 @@ QColor readableShade(const QColor& colour, const QColor& background)
         return colour;
     constexpr int kSteps = 20;
     for (int step = 1; step <= kSteps; ++step) {
-        const QColor lighter = towardsWhite(colour, static_cast<double>(step) / kSteps);
+        const QColor lighter = towards(colour, Qt::white, static_cast<double>(step) / kSteps);
         if (contrastRatio(lighter, background) >= kReadableContrast)
             return lighter;
     }
     return Qt::white;
+}
+
+// Stops short of the background by whole steps, so the shade stays the same
+// for a palette whatever order the rows are drawn in.
+QColor quietShade(const QColor& text, const QColor& background)
+{
+    constexpr int kSteps = 20;
+    constexpr int kFurthest = 12; // 60% of the way
+    for (int step = kFurthest; step > 0; --step) {
+        const QColor mixed = towards(text, background, static_cast<double>(step) / kSteps);
+        if (contrastRatio(mixed, background) >= kReadableContrast)
+            return mixed;
+    }
+    return text;
 }
 
 } // namespace cashvane

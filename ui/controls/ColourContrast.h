@@ -25,4 +25,9 @@ QColor textColourOn(const QColor& background);
 // green and red red, only lighter.
 QColor readableShade(const QColor& colour, const QColor& background);
 
+// The text colour taken part of the way toward the background, as far as it
+// still reads on it: for rows shown for information beside the ones that
+// matter.
+QColor quietShade(const QColor& text, const QColor& background);
+
 } // namespace cashvane

@@ -1,9 +1,8 @@
 #include "WhatIfWindow.h"
 
-#include "WhatIfAnswerList.h"
 #include "WhatIfTable.h"
 
-#include "engine/chart/BalanceChart.h"
+#include "ui/answer/ForecastAnswer.h"
 #include "engine/scenario/ScenarioAnswer.h"
 #include "engine/scenario/ScenarioJson.h"
 #include "model/EditingCommands.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,8 +31,6 @@ namespace id = control::whatif;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 100;
-constexpr int kChartWidth = 536;
-constexpr int kChartHeight = 226;
 const QString kTitle = QStringLiteral("What If");
 const QString kFilter = QStringLiteral("What-If Files | *.json");
 
@@ -166,17 +162,9 @@ void WhatIfWindow::buildNoticeRow(QVBoxLayout& column)
 
 void WhatIfWindow::buildAnswer(QVBoxLayout& column)
 {
-    chart_ = addPicture(this, id::kChart, {}, QImage(), Border::None);
-    chart_->setFixedSize(kChartWidth, kChartHeight);
-    lowestToday_ = addLabel(this, id::kLowestToday, {}, {}, Qt::AlignLeft);
-    lowestWithChanges_ = addLabel(this, id::kLowestWithChanges, {}, {}, Qt::AlignLeft);
-    accounts_ = new whatif::AnswerList(this);
-    accounts_->setObjectName(controlName(id::kAccounts));
-    accounts_->setAccessibleName(QStringLiteral("First week over the limit"));
-    column.addWidget(chart_, 0, Qt::AlignHCenter);
-    column.addWidget(lowestToday_);
-    column.addWidget(lowestWithChanges_);
-    column.addWidget(accounts_, 1);
+    answer_ = new ForecastAnswer(
+        { id::kChart, id::kLowestToday, id::kLowestWithChanges, id::kAccounts }, this);
+    column.addWidget(answer_, 1);
 }
 
 void WhatIfWindow::changeEvent(QEvent* event)
@@ -287,20 +275,7 @@ void WhatIfWindow::showAnswer()
 {
     const Scenario scenario = draft_.scenario();
     apply_->setEnabled(!scenario.isEmpty());
-    const Result<ScenarioAnswer> outcome = answerScenario(draft_.profile(), today_, scenario, now_);
-    accounts_->clear();
-    if (!outcome.ok()) {
-        chart_->setPixmap(QPixmap::fromImage(drawBalanceChart(today_)));
-        lowestToday_->setText(outcome.reason());
-        lowestWithChanges_->clear();
-        return;
-    }
-    const ScenarioAnswer& answer = outcome.value();
-    chart_->setPixmap(QPixmap::fromImage(drawComparisonChart(today_, answer.withChanges)));
-    lowestToday_->setText(answer.lowestToday);
-    lowestWithChanges_->setText(answer.lowestWithChanges);
-    for (const QString& line : answer.accountLines)
-        accounts_->addItem(line);
+    answer_->show(today_, answerScenario(draft_.profile(), today_, scenario, now_));
 }
 
 void WhatIfWindow::addEntry(ListKind list)
@@ -364,6 +339,19 @@ void WhatIfWindow::openScenario()
         return;
     }
     setDraft(std::move(loaded).value());
+}
+
+bool WhatIfWindow::startWith(const Scenario& scenario)
+{
+    if (!discardAllowed())
+        return false;
+    Result<ScenarioDraft> made = ScenarioDraft::fromScenario(latest_, scenario);
+    if (!made.ok()) {
+        prompts_.message(Tone::Error, kTitle, made.reason(), Buttons::Ok);
+        return false;
+    }
+    setDraft(std::move(made).value());
+    return true;
 }
 
 void WhatIfWindow::setDraft(ScenarioDraft draft)
@@ -445,7 +433,7 @@ void WhatIfWindow::apply()
     // otherwise tell this window its what-if is out of date.
     dialogs_.closeAll();
     hide();
-    applier_.applyChanges(made.value());
+    applier_.applyChanges(made.value(), kTitle);
 }
 
 bool WhatIfWindow::discardAllowed()

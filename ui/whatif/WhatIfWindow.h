@@ -2,6 +2,7 @@
 
 #include "engine/forecast/Forecast.h"
 #include "engine/scenario/ScenarioDraft.h"
+#include "ui/answer/ChangeApplier.h"
 #include "model/ChangeList.h"
 #include "model/Profile.h"
 #include "ui/dialogs/OpenDialogs.h"
@@ -9,12 +10,9 @@
 #include "ui/prompts/Prompts.h"
 
 #include <QDialog>
-#include <QImage>
 
 #include <optional>
 
-class QLabel;
-class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -30,14 +28,7 @@ class QWidget;
 // Escape) throws it away, asking first when it holds changes.
 namespace cashvane {
 
-// Who makes a what-if's changes to the profile.
-class ChangeApplier {
-public:
-    virtual void applyChanges(const ChangeList& changes) = 0;
-
-protected:
-    ~ChangeApplier() = default;
-};
+class ForecastAnswer;
 
 class WhatIfWindow final : public QDialog, private SubmissionHandler {
 public:
@@ -60,6 +51,9 @@ public:
     void openScenario();
     void saveScenario();
     void startAgain();
+    // Begins again with a what-if made elsewhere, asking first when the
+    // window holds changes; whether it did.
+    bool startWith(const Scenario& scenario);
     // The Start Again button: asks before changes are thrown away.
     void startAgainAsked();
     void apply();
@@ -105,10 +99,7 @@ private:
     QTableWidget* table_ = nullptr;
     QWidget* notice_ = nullptr;
     QPushButton* startAgain_ = nullptr;
-    QLabel* chart_ = nullptr;
-    QLabel* lowestToday_ = nullptr;
-    QLabel* lowestWithChanges_ = nullptr;
-    QListWidget* accounts_ = nullptr;
+    ForecastAnswer* answer_ = nullptr;
     QPushButton* apply_ = nullptr;
 };
 

@@ -1,9 +1,9 @@
-#include "WhatIfAnswerList.h"
+#include "AnswerList.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
-namespace cashvane::whatif {
+namespace cashvane::answer {
 
 namespace {
 
@@ -35,4 +35,4 @@ int AnswerList::heightFor(int lines) const
     return lines * lineHeight + 2 * frameWidth();
 }
 
-} // namespace cashvane::whatif
+} // namespace cashvane::answer

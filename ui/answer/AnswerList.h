@@ -2,9 +2,9 @@
 
 #include <QListWidget>
 
-// The What If window's answer for the accounts: one line for each account
-// the what-if moves over or back within its limit, and one for the rest.
-namespace cashvane::whatif {
+// The answer for the accounts: one line for each account the changes move
+// over or back within its limit, and one for the rest.
+namespace cashvane::answer {
 
 class AnswerList final : public QListWidget {
 public:
@@ -19,4 +19,4 @@ private:
     int heightFor(int lines) const;
 };
 
-} // namespace cashvane::whatif
+} // namespace cashvane::answer
