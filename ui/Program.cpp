@@ -166,4 +166,9 @@ bool Program::closeRequested()
     return commands_.closeWindow();
 }
 
+void Program::fileDropped(const QString& path)
+{
+    commands_.importStatementFile(path);
+}
+
 } // namespace cashvane

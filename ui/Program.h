@@ -69,6 +69,8 @@ public:
     void menuCommand(int id) override;
     void controlEvent(int id) override;
     bool closeRequested() override;
+    // A file dropped on the window is taken for a bank statement to import.
+    void fileDropped(const QString& path) override;
 
 private:
     void startWithoutRecovery(const WindowCommands::RecoveryOutcome& recovery);

@@ -16,7 +16,7 @@ struct Booking {
     QString payee;
 };
 
-std::vector<Booking> bookings()
+std::vector<Booking> bookings(int years)
 {
     std::mt19937 random(20240101);
     const auto draw = [&random](int low, int high) {
@@ -25,8 +25,8 @@ std::vector<Booking> bookings()
     const char* shops[] = { "SUPERMARKT NORD", "BAECKEREI KORN", "TANKSTELLE WEST", "APOTHEKE",
         "BUCHLADEN", "CAFE ECKE", "ONLINE SHOP", "BAUMARKT" };
     std::vector<Booking> list;
-    const QDate first(2014, 1, 1);
-    for (QDate day = first; day < first.addYears(10); day = day.addDays(1)) {
+    const QDate end(2024, 1, 1);
+    for (QDate day = end.addYears(-years); day < end; day = day.addDays(1)) {
         if (day.day() == 1) {
             list.push_back({ day, -95000, QStringLiteral("HAUSVERWALTUNG MIETE") });
             list.push_back({ day, -draw(6000, 9000), QStringLiteral("STADTWERKE STROM") });
@@ -55,9 +55,9 @@ QByteArray amountText(long long cents, char mark)
 
 } // namespace
 
-BusyAccount busyAccount()
+BusyAccount busyAccount(int years)
 {
-    const std::vector<Booking> list = bookings();
+    const std::vector<Booking> list = bookings(years);
     BusyAccount account;
     account.transactions = static_cast<int>(list.size());
     account.csv = "Buchungstag;Valutadatum;Auftraggeber/Empfaenger;Verwendungszweck;Betrag;"
@@ -68,8 +68,8 @@ BusyAccount busyAccount()
                   "<DTSERVER>20240101<LANGUAGE>DEU</SONRS></SIGNONMSGSRSV1>\n"
                   "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>"
                   "<STMTRS><CURDEF>EUR<BANKACCTFROM><BANKID>10010010<ACCTID>123456789"
-                  "<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>20140101"
-                  "<DTEND>20231231\n";
+                  "<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>"
+        + list.front().date.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "<DTEND>20231231\n";
     int id = 0;
     for (const Booking& booking : list) {
         const QByteArray date = booking.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();

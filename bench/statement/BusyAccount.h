@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 
-// Ten years of a busy household account, about 40,000 transactions: wages
+// Years of a busy household account, about 4,000 transactions a year: wages
 // and rent each month, bills, and card spending on most days, drawn from a
-// fixed seed so every run reads the same file.
+// fixed seed so every run reads the same file. The years end with 2023.
 namespace cashvane::bench {
 
 struct BusyAccount {
@@ -13,6 +13,6 @@ struct BusyAccount {
     int transactions = 0;
 };
 
-BusyAccount busyAccount();
+BusyAccount busyAccount(int years = 10);
 
 } // namespace cashvane::bench

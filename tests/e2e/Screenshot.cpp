@@ -1,15 +1,19 @@
-// cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png [WHATIF.png]]]]:
+// cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png [WHATIF.png
+//     [IMPORT.png IMPORT-DARK.png]]]]]:
 // the main window with the sample profile open, as docs/screenshot.png shows
 // it; if asked, the Edit Expense window of its first expense, the main window
-// again in a dark theme, its Forecast page, and the What If window with the
-// rent left out and a pay rise. Built on request:
+// again in a dark theme, its Forecast page, the What If window with the rent
+// left out and a pay rise, and the Import Statement window on half a year of
+// the sample's current account, in the light and the dark theme. Built on
+// request:
 //   cmake --build build --target cashvane_screenshot
 //   build/tests/e2e/cashvane_screenshot docs/screenshot.png
 //       docs/expense-window.png docs/screenshot-dark.png docs/forecast.png
-//       docs/what-if.png
+//       docs/what-if.png docs/import-statement.png docs/import-statement-dark.png
 #include "engine/ProgramFace.h"
 #include "session/LastSession.h"
 #include "tests/support/DarkPalette.h"
+#include "tests/support/OfxStatement.h"
 #include "ui/Program.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
@@ -18,6 +22,7 @@
 #include "ui/whatif/WhatIfTable.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -74,14 +79,53 @@ bool saveWhatIfWindow(cashvane::Program& program, const QString& path)
     return saved;
 }
 
+// June to November 2026 of the sample's Everyday account: the wages, rent
+// and electricity the plan holds, a phone and a streaming service it lacks, a
+// gym that stopped, groceries, and October's broadband never paid.
+QByteArray halfYearOfEveryday()
+{
+    std::vector<cashvane::test::OfxLine> lines;
+    const char* groceries[] = { "-64.20", "-71.85", "-58.10", "-80.45" };
+    for (int month = 6; month <= 11; ++month) {
+        lines.push_back({ QDate(2026, month, 1), "-950.00", "CITY LETTINGS RENT" });
+        lines.push_back({ QDate(2026, month, 3), "-9.99", "STREAMFLIX" });
+        lines.push_back({ QDate(2026, month, 12), "-68.40", "POWERGRID ENERGY" });
+        lines.push_back({ QDate(2026, month, 14), "-25.00", "TELCO MOBILE" });
+        if (month != 10)
+            lines.push_back({ QDate(2026, month, 20), "-36.99", "FIBRENET BROADBAND" });
+        lines.push_back({ QDate(2026, month, 28), "2350.00", "EMPLOYER PAYROLL" });
+        if (month <= 8)
+            lines.push_back({ QDate(2026, month, 5), "-30.00", "GYM CLUB" });
+        for (int k = 0; k < 4; ++k)
+            lines.push_back({ QDate(2026, month, 2 + 7 * k + month % 2), groceries[(k + month) % 4],
+                "FRESHMART" });
+    }
+    return cashvane::test::ofxStatement("", lines, QDate(2026, 11, 30), "1185.30");
+}
+
+bool saveImportWindow(cashvane::Program& program, const QTemporaryDir& home, const QString& path)
+{
+    QFile statement(home.filePath(QStringLiteral("statement.ofx")));
+    if (!statement.open(QIODevice::WriteOnly) || statement.write(halfYearOfEveryday()) < 0)
+        return false;
+    statement.close();
+    if (!program.commands().importStatementFile(statement.fileName()))
+        return false;
+    cashvane::ImportWindow* window = program.commands().importWindow();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(path);
+    window->hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2 || argc > 6) {
+    if (argc < 2 || argc > 8 || argc == 7) {
         std::fprintf(stderr,
             "usage: cashvane_screenshot OUT.png [DIALOG.png [DARK.png [FORECAST.png "
-            "[WHATIF.png]]]]\n");
+            "[WHATIF.png [IMPORT.png IMPORT-DARK.png]]]]]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -107,12 +151,15 @@ int main(int argc, char* argv[])
     }
     if (argc >= 6 && !saveWhatIfWindow(*program, QString::fromLocal8Bit(argv[5])))
         return 1;
+    if (argc == 8 && !saveImportWindow(*program, home, QString::fromLocal8Bit(argv[6])))
+        return 1;
     program.reset();
     const QPalette light = QApplication::palette();
     QApplication::setPalette(cashvane::test::darkPalette());
     QTemporaryDir darkHome;
     program = sampleProgram(darkHome, prompts);
-    const bool dark = program && program->window().grab().save(QString::fromLocal8Bit(argv[3]));
+    const bool dark = program && program->window().grab().save(QString::fromLocal8Bit(argv[3]))
+        && (argc < 8 || saveImportWindow(*program, darkHome, QString::fromLocal8Bit(argv[7])));
     QApplication::setPalette(light);
     return dark ? 0 : 1;
 }

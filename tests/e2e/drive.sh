@@ -106,3 +106,27 @@ wait_for_end() {
     wait "$pid" || end_status=$?
     pid=""
 }
+
+# start_window_manager FOLDER: starts openbox on the display, logging to
+# FOLDER/openbox.log, and sets window_manager to its process id; the test
+# stops it. A window mapped while the window manager is still starting may
+# be left unshown: it waits until openbox has announced itself on the root
+# window. In a busy suite openbox now and then ends at once, unable to open a
+# display that answers every other client; one that ended is started again.
+wm_announced() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+start_window_manager() {
+    for _ in 1 2 3; do
+        openbox --sm-disable > "$1/openbox.log" 2>&1 &
+        window_manager=$!
+        for _ in $(seq 1 100); do
+            wm_announced && break
+            kill -0 "$window_manager" 2>/dev/null || break
+            sleep 0.1
+        done
+        wm_announced && break
+    done
+    wm_announced \
+        || fail "the window manager did not start on $DISPLAY: $(cat "$1/openbox.log"); the server: $(xdpyinfo 2>&1 | head -n 1); $(pgrep -a Xvfb | tr '\n' ';')"
+}

@@ -37,25 +37,7 @@ trap cleanup EXIT
 # shellcheck source=drive.sh
 source "$(dirname "$0")/drive.sh"
 
-# A window mapped while the window manager is still starting may be left
-# unshown: wait until it has announced itself on the root window. In a busy
-# suite openbox now and then ends at once, unable to open a display that
-# answers every other client; one that ended is started again.
-wm_announced() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-for _ in 1 2 3; do
-    openbox --sm-disable > "$work/openbox.log" 2>&1 &
-    window_manager=$!
-    for _ in $(seq 1 100); do
-        wm_announced && break
-        kill -0 "$window_manager" 2>/dev/null || break
-        sleep 0.1
-    done
-    wm_announced && break
-done
-wm_announced \
-    || fail "the window manager did not start on $DISPLAY: $(cat "$work/openbox.log"); the server: $(xdpyinfo 2>&1 | head -n 1); $(pgrep -a Xvfb | tr '\n' ';')"
+start_window_manager "$work"
 
 cat > "$work/start.json" <<'JSON'
 {"profileName": "Pat Lin", "incomes": [], "expenses": [],

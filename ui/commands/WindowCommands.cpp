@@ -2,6 +2,7 @@
 
 #include "CalendarExport.h"
 #include "QuickReportExport.h"
+#include "StatementImport.h"
 #include "session/RecoveryFolder.h"
 
 #include "model/SessionFile.h"
@@ -374,6 +375,44 @@ void WindowCommands::openReminders()
 RemindersWindow* WindowCommands::remindersWindow() const
 {
     return reminders_ && reminders_->isVisible() ? reminders_.get() : nullptr;
+}
+
+void WindowCommands::importStatement()
+{
+    if (ImportWindow* open = importWindow()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const QString path = chooseStatementFile(prompts_, folders_.homeDir);
+    if (!path.isEmpty())
+        importStatementFile(path);
+}
+
+bool WindowCommands::importStatementFile(const QString& path)
+{
+    if (importWindow())
+        return false;
+    std::optional<ImportedStatement> statement = readStatementForImport(prompts_, path);
+    if (!statement)
+        return false;
+    ImportActions& actions = *this;
+    import_ = std::make_unique<ImportWindow>(
+        ImportDraft(document_.profile(), std::move(*statement), view_.now()),
+        QFileInfo(path).fileName(), prompts_, actions, &view_.window());
+    import_->show();
+    return true;
+}
+
+ImportWindow* WindowCommands::importWindow() const
+{
+    return import_ && import_->isVisible() ? import_.get() : nullptr;
+}
+
+bool WindowCommands::tryInWhatIf(const Scenario& additions)
+{
+    openWhatIf();
+    return whatIfWindow()->startWith(additions);
 }
 
 void WindowCommands::exportCalendar()

@@ -9,6 +9,7 @@
 
 #include "session/ProfileDocument.h"
 #include "ui/prompts/Prompts.h"
+#include "ui/import/ImportWindow.h"
 #include "ui/reminders/RemindersWindow.h"
 #include "ui/whatif/WhatIfWindow.h"
 #include "ui/window/WindowView.h"
@@ -23,7 +24,7 @@
 // follow; nothing here draws a figure or touches a widget.
 namespace cashvane {
 
-class WindowCommands final : private SubmissionHandler, private ChangeApplier {
+class WindowCommands final : private SubmissionHandler, private ImportActions {
 public:
     WindowCommands(ProfileDocument& document, Prompts& prompts, WindowView& view,
         const ProgramFolders& folders, Desktop desktop);
@@ -58,6 +59,11 @@ public:
     void openWhatIf();
     // Opens the Reminders window, or brings the open one to the front.
     void openReminders();
+    // Asks for a bank statement and opens the Import Statement window on it.
+    void importStatement();
+    // Opens the Import Statement window on the statement file, as a file
+    // dropped on the main window does; whether it opened.
+    bool importStatementFile(const QString& path);
 
     // Income, Expenses and Banking. Edit and Remove act on the list's
     // topmost selected record and do nothing without one.
@@ -107,6 +113,8 @@ public:
     WhatIfWindow* whatIfWindow() const;
     // The Reminders window while it is open; otherwise null.
     RemindersWindow* remindersWindow() const;
+    // The Import Statement window while it is open; otherwise null.
+    ImportWindow* importWindow() const;
     const SessionLock& sessionLock() const { return lock_; }
     RecoveryCopy& recoveryCopy() { return recovery_; }
 
@@ -115,6 +123,7 @@ private:
     bool submitAccount(const AccountSubmission& submission) override;
     bool submitTransaction(const TransactionSubmission& submission) override;
     void applyChanges(const ChangeList& changes, const QString& origin) override;
+    bool tryInWhatIf(const Scenario& additions) override;
     RecoveryCopy::FailureReport recoveryFailureReport();
     void followChange(DocumentChange change);
     // Runs a file command on a copy of the profile and hands the document
@@ -135,6 +144,7 @@ private:
     RecoveryCopy recovery_;
     std::unique_ptr<WhatIfWindow> whatIf_;
     std::unique_ptr<RemindersWindow> reminders_;
+    std::unique_ptr<ImportWindow> import_;
     QMetaObject::Connection following_;
     bool leaving_ = false;
 };

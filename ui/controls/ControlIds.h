@@ -77,6 +77,30 @@ inline constexpr int kCancel = 127;
 
 } // namespace cashvane::control::reminders
 
+// The Import Statement window.
+namespace cashvane::control::importing {
+
+inline constexpr int kSummary = 140;
+inline constexpr int kFoundLabel = 141;
+inline constexpr int kFound = 142;
+inline constexpr int kCheckBox = 143;
+inline constexpr int kAccountLabel = 144;
+inline constexpr int kAccount = 145;
+inline constexpr int kBalance = 146;
+inline constexpr int kMissingLabel = 147;
+inline constexpr int kMissing = 148;
+inline constexpr int kNoneMissing = 149;
+inline constexpr int kTakeBalance = 150;
+inline constexpr int kChart = 151;
+inline constexpr int kLowestToday = 152;
+inline constexpr int kLowestWithChanges = 153;
+inline constexpr int kAccounts = 154;
+inline constexpr int kApply = 155;
+inline constexpr int kTryInWhatIf = 156;
+inline constexpr int kCancel = 157;
+
+} // namespace cashvane::control::importing
+
 // The income window (1) and the expense window (2) share one layout: each
 // control's id is the window's first id plus its place in this list, which
 // is also the order the controls are made in.
@@ -193,6 +217,8 @@ inline constexpr int kWhatIf = 33;
 inline constexpr int kReminders = 34;
 // Added at the end of the Reports menu, after Forecast.
 inline constexpr int kExportCalendar = 35;
+// Added at the end of the Tools menu, after Reminders.
+inline constexpr int kImportStatement = 36;
 
 } // namespace cashvane::menu
 

@@ -30,6 +30,7 @@ const CommandRow kMenuTable[] = {
     { menu::kRedo, [](WindowCommands& c) { c.redo(); } },
     { menu::kWhatIf, [](WindowCommands& c) { c.openWhatIf(); } },
     { menu::kReminders, [](WindowCommands& c) { c.openReminders(); } },
+    { menu::kImportStatement, [](WindowCommands& c) { c.importStatement(); } },
     { menu::kAddIncome,
         [](WindowCommands& c) {
             c.showPageOf(ListKind::Incomes);

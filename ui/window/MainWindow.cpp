@@ -9,6 +9,9 @@
 #include "engine/chart/PieChart.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -26,6 +29,15 @@ namespace {
 const QString kTitle = QStringLiteral("Orbelin Cashvane v2.0");
 const QString kStatusNotice = QStringLiteral("\u00A9 Orbelin Software");
 constexpr int kStatusFieldWidth = 144;
+
+// The one local file a drop carries; empty for several, or anything else.
+QString droppedFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
 
 } // namespace
 
@@ -51,6 +63,8 @@ MainWindow::MainWindow(const QImage& banner, CanvasSource chartCanvas, const QSt
     buildStatusBar();
     addPages();
     showUndoItems({});
+    // A bank statement dropped on the window is imported.
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -200,6 +214,21 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(*event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    events_.fileDropped(path);
 }
 
 // The desktop changed its palette: colours chosen for the old one are shown

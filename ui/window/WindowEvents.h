@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the main window hands on: a menu item chosen, a button pressed, the
 // close button. The program takes them; the window only names them by id.
 namespace cashvane {
@@ -10,6 +12,8 @@ public:
     virtual void controlEvent(int id) = 0;
     // Whether the window may close now; when it may, the program is ending.
     virtual bool closeRequested() = 0;
+    // A file dropped on the window, by its local path.
+    virtual void fileDropped(const QString& path) = 0;
 
 protected:
     ~WindowEvents() = default;
@@ -22,6 +26,7 @@ public:
     void menuCommand(int) override { }
     void controlEvent(int) override { }
     bool closeRequested() override { return true; }
+    void fileDropped(const QString&) override { }
 };
 
 } // namespace cashvane

@@ -40,7 +40,8 @@ const std::initializer_list<MenuLayout> kMenus = {
             kRuleItem, { menu::kRecalculate, "&Recalculate" }, kRuleItem,
             { menu::kExportReport, "&Export Quick-Report to File.." }, kRuleItem,
             { menu::kUndo, "&Undo" }, { menu::kRedo, "Re&do" }, kRuleItem,
-            { menu::kWhatIf, "&What If.." }, { menu::kReminders, "Re&minders.." } } },
+            { menu::kWhatIf, "&What If.." }, { menu::kReminders, "Re&minders.." },
+            { menu::kImportStatement, "&Import Statement.." } } },
     { "&Income",
         { { menu::kAddIncome, "&Add Income" }, { menu::kEditIncome, "&Edit Income" },
             { menu::kRemoveIncome, "&Remove Income" } } },
@@ -81,6 +82,8 @@ QList<QKeySequence> shortcutsOf(int id)
         return { QKeySequence(Qt::Key_F1) };
     case menu::kUndo:
         return { QKeySequence(Qt::CTRL | Qt::Key_Z) };
+    case menu::kImportStatement:
+        return { QKeySequence(Qt::CTRL | Qt::Key_I) };
     case menu::kRedo:
         return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
             QKeySequence(Qt::CTRL | Qt::Key_Y) };

@@ -1,0 +1,357 @@
+#include "tests/support/OfxStatement.h"
+#include "tests/support/ProfileBuilders.h"
+#include "tests/support/TestFiles.h"
+#include "tests/ui/ProgramFixture.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/controls/Controls.h"
+#include "ui/import/FoundTable.h"
+
+#include "model/SessionFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace cashvane::test {
+namespace {
+
+namespace ids = control::importing;
+using F = FrequencyCode;
+
+using Line = OfxLine;
+
+// February to July 2010 of the current account: wages the plan holds, a
+// phone bill and a streaming service it lacks, a gym that stopped in April
+// and groceries on no fixed day.
+std::vector<Line> halfYear()
+{
+    std::vector<Line> lines;
+    const char* groceries[] = { "-23.40", "-41.15", "-18.90", "-56.20", "-33.75" };
+    for (int month = 2; month <= 7; ++month) {
+        lines.push_back({ QDate(2010, month, 25), "1500.00", "ACME LTD SALARY" });
+        lines.push_back({ QDate(2010, month, 12), "-25.00", "TELCO MOBILE" });
+        lines.push_back({ QDate(2010, month, 3), "-9.99", "STREAMFLIX" });
+        if (month <= 4)
+            lines.push_back({ QDate(2010, month, 5), "-30.00", "GYM CLUB" });
+        for (int k = 0; k < 5; ++k)
+            lines.push_back({ QDate(2010, month, 2 + k * 5 + month % 3), groceries[(k + month) % 5],
+                "FRESHMART" });
+    }
+    return lines;
+}
+
+// Savings first, so that choosing the current account by the statement's
+// number is seen; the wages go into the current account.
+Profile householdProfile()
+{
+    Profile profile = profileWith(
+        { chargedTo(entry(F::Monthly, 1500, { 25, 1, 2010 }, std::nullopt, "Wages / Salary"), 2) },
+        {}, { account("Savings", "Northbank", 2000), account("Current", "Northbank 12345678", 300) });
+    profile.profileName = QStringLiteral("Household");
+    return profile;
+}
+
+class ImportStatement : public ProgramFixture {
+protected:
+    void openProfile(Profile profile)
+    {
+        const QString path = homePath("/household.cfp");
+        ASSERT_TRUE(saveSession(profile, path).ok());
+        program_->openFile(path);
+        ASSERT_EQ(program_->profile().profileName, profile.profileName);
+    }
+
+    QString writeStatement(const QByteArray& bytes, const QString& name = "statement.ofx")
+    {
+        const QString path = homePath("/" + name);
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    // Through the menu, as Ctrl+I does: the file is chosen in the chooser.
+    void importFile(const QString& path)
+    {
+        prompts_.choose(path);
+        program_->menuCommand(menu::kImportStatement);
+    }
+
+    void importHalfYear()
+    {
+        openProfile(householdProfile());
+        importFile(writeStatement(ofxStatement("12345678", halfYear(), { 2010, 7, 31 }, "812.44")));
+        ASSERT_NE(program_->commands().importWindow(), nullptr);
+    }
+
+    const Profile& profile() { return program_->profile(); }
+    ImportWindow& window() { return *program_->commands().importWindow(); }
+    template <typename Widget> Widget& control(int which)
+    {
+        auto* found = window().findChild<Widget*>(controlName(which));
+        EXPECT_NE(found, nullptr) << which;
+        return *found;
+    }
+    QTableWidget& found() { return control<QTableWidget>(ids::kFound); }
+    int rowOf(const QString& name)
+    {
+        for (int row = 0; row < found().rowCount(); ++row) {
+            if (found().item(row, importing::kName)->text() == name)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return 0;
+    }
+    QTableWidgetItem& cell(const QString& name, int column)
+    {
+        return *found().item(rowOf(name), column);
+    }
+    QString lowestWithChanges() { return control<QLabel>(ids::kLowestWithChanges).text(); }
+    void press(int button) { control<QPushButton>(button).click(); }
+    QString undoText()
+    {
+        return withoutAccessKey(
+            program_->window().findChild<QAction*>(QString("menu-%1").arg(menu::kUndo))->text());
+    }
+};
+
+TEST_F(ImportStatement, ListsTheSeriesWithThoseThePlanLacksTickedAndTheRestForInformation)
+{
+    importHalfYear();
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_EQ(prompts_.shown[0].title, "Import Statement");
+    EXPECT_TRUE(prompts_.shown[0].extra.contains("*.ofx"));
+    EXPECT_TRUE(prompts_.shown[0].extra.contains("*.csv"));
+    EXPECT_TRUE(prompts_.shown[0].extra.contains("All Files | *"));
+
+    EXPECT_EQ(control<QLabel>(ids::kSummary).text(),
+        "statement.ofx: 45 transactions from 02 / 02 / 2010 to 31 / 07 / 2010");
+    EXPECT_EQ(control<QComboBox>(ids::kAccount).currentIndex(), 1);
+    EXPECT_EQ(window().draft().account(), 2);
+
+    const auto ticked
+        = [&](const QString& name) { return cell(name, importing::kTicked).checkState(); };
+    EXPECT_EQ(ticked("Telco Mobile"), Qt::Checked);
+    EXPECT_EQ(ticked("Streamflix"), Qt::Checked);
+    EXPECT_EQ(ticked("Acme Ltd Salary"), Qt::Unchecked);
+    EXPECT_EQ(cell("Acme Ltd Salary", importing::kInPlan).text(), "In the plan as Wages / Salary");
+    EXPECT_EQ(cell("Telco Mobile", importing::kAmount).text(), "25.00");
+    EXPECT_EQ(cell("Telco Mobile", importing::kFirstSeen).text(), "12 / 02 / 2010");
+    EXPECT_EQ(cell("Telco Mobile", importing::kOccurrences).text(), "6");
+    EXPECT_EQ(cell("Gym Club", importing::kInPlan).text(), "Ended after 05 / 04 / 2010");
+    EXPECT_FALSE(cell("Gym Club", importing::kTicked).flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(cell("Freshmart", importing::kInPlan).text(), "Spending, for information");
+    EXPECT_GT(rowOf("Gym Club"), rowOf("Telco Mobile"));
+    EXPECT_GT(rowOf("Freshmart"), rowOf("Gym Club"));
+    EXPECT_EQ(window().draft().additions().additions.size(), 2u);
+}
+
+// An account whose name or bank holds the statement's number is taken; with
+// none, the first account.
+TEST_F(ImportStatement, PreselectsTheAccountTheStatementNames)
+{
+    const struct {
+        const char* account;
+        int chosen;
+    } cases[] = { { "12345678", 2 }, { "99999999", 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        makeProgram();
+        openProfile(householdProfile());
+        importFile(writeStatement(ofxStatement(c.account, halfYear(), { 2010, 7, 31 }, "812.44")));
+        ASSERT_NE(program_->commands().importWindow(), nullptr);
+        EXPECT_EQ(window().draft().account(), c.chosen);
+        EXPECT_EQ(chosenAccount(control<QComboBox>(ids::kAccount)), c.chosen);
+        window().close();
+    }
+}
+
+TEST_F(ImportStatement, TickingAndEditingChangeOnlyTheAnswerUntilApplied)
+{
+    importHalfYear();
+    const Profile before = profile();
+    const QString twoAdded = lowestWithChanges();
+
+    cell("Streamflix", importing::kTicked).setCheckState(Qt::Unchecked);
+    EXPECT_NE(lowestWithChanges(), twoAdded);
+    cell("Telco Mobile", importing::kName).setText("Phone");
+    cell("Phone", importing::kAmount).setText("27.5");
+
+    const Scenario additions = window().draft().additions();
+    ASSERT_EQ(additions.additions.size(), 1u);
+    EXPECT_EQ(additions.additions[0].entry.customTitle, "Phone");
+    EXPECT_EQ(additions.additions[0].entry.amount, 27.5f);
+    EXPECT_EQ(additions.additions[0].entry.bankIndex, 2);
+    EXPECT_EQ(cell("Phone", importing::kAmount).text(), "27.50");
+    EXPECT_TRUE(window().draft().isEdited());
+    EXPECT_EQ(profile(), before);
+    EXPECT_EQ(prompts_.shown.size(), 1u);
+}
+
+// A typed amount that would not be read as it stands is refused with the
+// message every amount field gives, and the cell shows the amount it had.
+TEST_F(ImportStatement, RefusesATypedAmountThatDoesNotReadWhole)
+{
+    importHalfYear();
+    for (const char* typed : { "12,50", "25 pounds" }) {
+        SCOPED_TRACE(typed);
+        prompts_.answer(Answer::Ok);
+        cell("Telco Mobile", importing::kAmount).setText(typed);
+        EXPECT_EQ(prompts_.shown.back().title, "Check Amount");
+        EXPECT_EQ(cell("Telco Mobile", importing::kAmount).text(), "25.00");
+    }
+    prompts_.answer(Answer::Ok);
+    cell("Telco Mobile", importing::kAmount).setText("1e30");
+    EXPECT_EQ(prompts_.shown.back().title, "Check Amount");
+    EXPECT_EQ(cell("Telco Mobile", importing::kAmount).text(), "25.00");
+    EXPECT_FALSE(window().draft().isEdited());
+    EXPECT_TRUE(prompts_.allAnswersUsed());
+}
+
+TEST_F(ImportStatement, AppliesTheTickedChangesAsOneUndoStep)
+{
+    importHalfYear();
+    const Profile before = profile();
+    auto& takeBalance = control<QCheckBox>(ids::kTakeBalance);
+    EXPECT_EQ(withoutAccessKey(takeBalance.text()), "Set the balance of Current to 812.44");
+    EXPECT_FALSE(takeBalance.isChecked());
+    takeBalance.setChecked(true);
+
+    press(ids::kApply);
+
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+    ASSERT_EQ(profile().expenseCount(), 2);
+    EXPECT_EQ(profile().expenses.record(1).customTitle, "Telco Mobile");
+    EXPECT_EQ(profile().expenses.record(1).amount, 25.0f);
+    EXPECT_EQ(profile().expenses.record(2).customTitle, "Streamflix");
+    EXPECT_EQ(profile().expenses.record(2).amount, 9.99f);
+    EXPECT_EQ(profile().accounts.record(2).balance, 812.44f);
+    EXPECT_TRUE(profile().history.entry(1).actionText.startsWith("Edit Bank Account"))
+        << profile().history.entry(1).actionText.toStdString();
+    EXPECT_EQ(undoText(), "Undo Import Statement: 3 changes");
+
+    program_->menuCommand(menu::kUndo);
+    EXPECT_EQ(profile().incomes, before.incomes);
+    EXPECT_EQ(profile().expenses, before.expenses);
+    EXPECT_EQ(profile().accounts, before.accounts);
+}
+
+TEST_F(ImportStatement, RefusesAListPastAHundredEntriesSayingHowManyFit)
+{
+    Profile full = householdProfile();
+    for (int k = 0; k < 99; ++k)
+        full.expenses.append(entry(F::Monthly, 10, { 1, 1, 2010 }));
+    openProfile(full);
+    importFile(writeStatement(ofxStatement("12345678", halfYear(), { 2010, 7, 31 }, "812.44")));
+    ASSERT_NE(program_->commands().importWindow(), nullptr);
+    const QString answer = lowestWithChanges();
+
+    prompts_.answer(Answer::Ok);
+    press(ids::kApply);
+
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1].title, "Import Statement");
+    EXPECT_TRUE(prompts_.shown[1].text.contains("1 more")) << prompts_.shown[1].text.toStdString();
+    EXPECT_NE(program_->commands().importWindow(), nullptr);
+    EXPECT_EQ(profile().expenseCount(), 99);
+    EXPECT_EQ(lowestWithChanges(), answer);
+}
+
+TEST_F(ImportStatement, TriesTheAdditionsInWhatIf)
+{
+    importHalfYear();
+    cell("Telco Mobile", importing::kAmount).setText("30");
+    const Scenario additions = window().draft().additions();
+
+    press(ids::kTryInWhatIf);
+
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+    WhatIfWindow* whatIf = program_->commands().whatIfWindow();
+    ASSERT_NE(whatIf, nullptr);
+    EXPECT_EQ(whatIf->draft().scenario(), additions);
+    EXPECT_EQ(profile().expenseCount(), 0);
+}
+
+TEST_F(ImportStatement, CancelAsksOnlyWhenSomethingWasEditedByHand)
+{
+    importHalfYear();
+    cell("Streamflix", importing::kTicked).setCheckState(Qt::Unchecked);
+    prompts_.answer(Answer::No);
+    window().reject();
+    ASSERT_NE(program_->commands().importWindow(), nullptr);
+    EXPECT_EQ(prompts_.shown.back().kind, "message");
+
+    cell("Streamflix", importing::kTicked).setCheckState(Qt::Checked);
+    const std::size_t asked = prompts_.shown.size();
+    window().reject();
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+    EXPECT_EQ(prompts_.shown.size(), asked);
+    EXPECT_TRUE(prompts_.allAnswersUsed());
+}
+
+TEST_F(ImportStatement, AStatementThatCannotBeReadIsOneErrorAndChangesNothing)
+{
+    openProfile(householdProfile());
+    const Profile before = profile();
+    const QString path = writeStatement("Date;Text\n1.2.2010;nothing\n", "broken.csv");
+    prompts_.answer(Answer::Ok);
+    importFile(path);
+
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1].title, "Error");
+    EXPECT_TRUE(prompts_.shown[1].text.contains(path));
+    EXPECT_EQ(profile(), before);
+}
+
+// What the plan expected of the current account in June and July that the
+// statement does not hold. The statement holds a coffee on 1 June and one
+// swim, a day late, on 10 July.
+struct MissingCase {
+    const char* name;
+    RecurringEntry expense;
+    std::vector<std::vector<QString>> rows; // name, amount, due
+};
+
+TEST_F(ImportStatement, ListsWhatThePlanExpectedButTheStatementLacks)
+{
+    const MissingCase cases[] = {
+        { "a weekly item, paid once", chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 2),
+            { { "Leisure", "-12.50", "02 / 07 / 2010" }, { "Leisure", "-12.50", "16 / 07 / 2010" },
+                { "Leisure", "-12.50", "23 / 07 / 2010" },
+                { "Leisure", "-12.50", "30 / 07 / 2010" } } },
+        { "a monthly item on the 31st",
+            chargedTo(entry(F::Monthly, 40, { 31, 1, 2010 }, std::nullopt, "Insurance"), 2),
+            { { "Insurance", "-40.00", "30 / 06 / 2010" },
+                { "Insurance", "-40.00", "31 / 07 / 2010" } } },
+        { "an item paid in cash",
+            chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 2, 1), {} },
+        { "an item of another account",
+            chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 1), {} },
+    };
+    const QByteArray statement = ofxStatement("12345678",
+        { { { 2010, 6, 1 }, "-3.00", "CORNER COFFEE" }, { { 2010, 7, 10 }, "-12.50", "CITY POOL" } },
+        { 2010, 7, 31 }, "250.00");
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeProgram();
+        Profile profile = householdProfile();
+        profile.expenses.append(c.expense);
+        openProfile(profile);
+        importFile(writeStatement(statement));
+        ASSERT_NE(program_->commands().importWindow(), nullptr);
+        auto& missing = control<QTableWidget>(ids::kMissing);
+        std::vector<std::vector<QString>> shown;
+        for (int row = 0; row < missing.rowCount(); ++row)
+            shown.push_back({ missing.item(row, 0)->text(), missing.item(row, 1)->text(),
+                missing.item(row, 2)->text() });
+        EXPECT_EQ(shown, c.rows);
+        EXPECT_EQ(control<QLabel>(ids::kNoneMissing).isVisibleTo(&window()), c.rows.empty());
+        window().close();
+    }
+}
+
+} // namespace
+} // namespace cashvane::test
