@@ -1,4 +1,5 @@
 #include "tests/support/OfxStatement.h"
+#include "tests/support/Printers.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/ProgramFixture.h"
@@ -126,8 +127,8 @@ TEST_F(ImportStatement, ListsTheSeriesWithThoseThePlanLacksTickedAndTheRestForIn
     EXPECT_TRUE(prompts_.shown[0].extra.contains("*.csv"));
     EXPECT_TRUE(prompts_.shown[0].extra.contains("All Files | *"));
 
-    EXPECT_EQ(control<QLabel>(ids::kSummary).text(),
-        "statement.ofx: 45 transactions from 02 / 02 / 2010 to 31 / 07 / 2010");
+    EXPECT_EQ(control<QLabel>(ids::kSummary).text().toStdString(),
+        "statement.ofx: 51 transactions from 03 / 02 / 2010 to 31 / 07 / 2010");
     EXPECT_EQ(control<QComboBox>(ids::kAccount).currentIndex(), 1);
     EXPECT_EQ(window().draft().account(), 2);
 
@@ -223,13 +224,13 @@ TEST_F(ImportStatement, AppliesTheTickedChangesAsOneUndoStep)
 
     EXPECT_EQ(program_->commands().importWindow(), nullptr);
     ASSERT_EQ(profile().expenseCount(), 2);
-    EXPECT_EQ(profile().expenses.record(1).customTitle, "Telco Mobile");
-    EXPECT_EQ(profile().expenses.record(1).amount, 25.0f);
-    EXPECT_EQ(profile().expenses.record(2).customTitle, "Streamflix");
-    EXPECT_EQ(profile().expenses.record(2).amount, 9.99f);
+    EXPECT_EQ(profile().expenses.record(1).customTitle, "Streamflix");
+    EXPECT_EQ(profile().expenses.record(1).amount, 9.99f);
+    EXPECT_EQ(profile().expenses.record(2).customTitle, "Telco Mobile");
+    EXPECT_EQ(profile().expenses.record(2).amount, 25.0f);
     EXPECT_EQ(profile().accounts.record(2).balance, 812.44f);
-    EXPECT_TRUE(profile().history.entry(1).actionText.startsWith("Edit Bank Account"))
-        << profile().history.entry(1).actionText.toStdString();
+    EXPECT_EQ(profile().history.entry(1).actionText, "Edit Bank: Current");
+    EXPECT_EQ(profile().history.entry(2).actionText, "Add Expense: Other..");
     EXPECT_EQ(undoText(), "Undo Import Statement: 3 changes");
 
     program_->menuCommand(menu::kUndo);
@@ -242,11 +243,13 @@ TEST_F(ImportStatement, RefusesAListPastAHundredEntriesSayingHowManyFit)
 {
     Profile full = householdProfile();
     for (int k = 0; k < 99; ++k)
-        full.expenses.append(entry(F::Monthly, 10, { 1, 1, 2010 }));
+        full.expenses.append(entry(F::Yearly, 500, { 1, 1, 2010 }));
     openProfile(full);
     importFile(writeStatement(ofxStatement("12345678", halfYear(), { 2010, 7, 31 }, "812.44")));
     ASSERT_NE(program_->commands().importWindow(), nullptr);
     const QString answer = lowestWithChanges();
+    ASSERT_EQ(window().draft().additions().additions.size(), 2u);
+    ASSERT_TRUE(control<QPushButton>(ids::kApply).isEnabled());
 
     prompts_.answer(Answer::Ok);
     press(ids::kApply);
@@ -338,6 +341,7 @@ TEST_F(ImportStatement, ListsWhatThePlanExpectedButTheStatementLacks)
         SCOPED_TRACE(c.name);
         makeProgram();
         Profile profile = householdProfile();
+        profile.incomes = {};
         profile.expenses.append(c.expense);
         openProfile(profile);
         importFile(writeStatement(statement));
