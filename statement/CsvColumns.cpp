@@ -169,7 +169,7 @@ QString plainHeaderName(const QString& name)
     return plain;
 }
 
-std::optional<CsvLayout> layoutOfHeader(const QStringList& header)
+CsvLayout namedColumns(const QStringList& header)
 {
     std::vector<QString> names;
     for (const QString& name : header)
@@ -197,6 +197,12 @@ std::optional<CsvLayout> layoutOfHeader(const QStringList& header)
     }
     if (layout.date < 0)
         layout.date = valueDate;
+    return layout;
+}
+
+std::optional<CsvLayout> layoutOfHeader(const QStringList& header)
+{
+    const CsvLayout layout = namedColumns(header);
     if (layout.date < 0 || (layout.amount < 0 && layout.debit < 0 && layout.credit < 0))
         return std::nullopt;
     return layout;

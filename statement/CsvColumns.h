@@ -31,6 +31,10 @@ struct CsvLayout {
 // amount (an amount, a debit or a credit column).
 std::optional<CsvLayout> layoutOfHeader(const QStringList& header);
 
+// Whatever columns the header names, -1 (or none) for the others: what a
+// header the program reads only in part still tells.
+CsvLayout namedColumns(const QStringList& header);
+
 // Whether a direction column's value means money out; none when it means
 // neither way.
 std::optional<bool> directionIsDebit(const QString& value);

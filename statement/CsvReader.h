@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvColumnChoice.h"
 #include "Statement.h"
 #include "model/Result.h"
 
@@ -23,5 +24,10 @@
 namespace cashvane {
 
 Result<StatementFile> readCsvStatement(QStringView text, std::optional<DateOrder> order);
+
+// The same with the columns and the date order the user chose, for a file
+// that does not tell them itself (CsvQuestion.h); the header, where there is
+// one, still names the columns the choice does not cover (CsvChosenHeader.h).
+Result<StatementFile> readCsvStatement(QStringView text, const CsvColumnChoice& choice);
 
 } // namespace cashvane

@@ -99,6 +99,20 @@ Result<StatementFile> readStatementBytes(
     return readDetected(bytes, file.fileName(), dateOrder);
 }
 
+Result<StatementFile> readStatementBytes(const QByteArray& bytes, const CsvColumnChoice& choice)
+{
+    if (bytes.size() > kMostStatementBytes)
+        return Failure {
+            QStringLiteral("larger than %1 MB").arg(kMostStatementBytes / (1024 * 1024))
+        };
+    if (detectStatementFormat(bytes) != StatementFormat::Csv)
+        return Failure { QStringLiteral("not a CSV file, so its columns cannot be chosen") };
+    const Result<QString> text = decodeStatementText(bytes);
+    if (!text.ok())
+        return text.failure();
+    return checked(readCsvStatement(text.value(), choice));
+}
+
 QString statementFormatName(StatementFormat format)
 {
     switch (format) {

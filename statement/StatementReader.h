@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvColumnChoice.h"
 #include "Statement.h"
 #include "model/Result.h"
 
@@ -24,6 +25,10 @@ Result<StatementFile> readStatementFile(
 // for libofx, which reads only files.
 Result<StatementFile> readStatementBytes(
     const QByteArray& bytes, std::optional<DateOrder> dateOrder = std::nullopt);
+
+// A CSV file's bytes read with the columns and the date order the user chose
+// (CsvQuestion.h); bytes of another format are refused.
+Result<StatementFile> readStatementBytes(const QByteArray& bytes, const CsvColumnChoice& choice);
 
 // The name the command line and the JSON give a format: "ofx", "camt053",
 // "qif", "csv".

@@ -15,6 +15,10 @@ public:
     QString inputText(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<CsvColumnChoice> chooseCsvColumns(const QString&, const CsvQuestion&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace cashvane::bench

@@ -29,6 +29,11 @@ public:
     QString inputText(const QString&, const QString&, const QString&) override { return {}; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<cashvane::CsvColumnChoice> chooseCsvColumns(
+        const QString&, const cashvane::CsvQuestion&) override
+    {
+        return std::nullopt;
+    }
 };
 
 void report(const char* line)

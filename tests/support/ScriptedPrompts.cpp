@@ -38,6 +38,12 @@ ScriptedPrompts& ScriptedPrompts::choose(const QString& path)
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::chooseColumns(std::optional<CsvColumnChoice> choice)
+{
+    columns_.push_back(choice);
+    return *this;
+}
+
 Answer ScriptedPrompts::message(Tone, const QString& title, const QString& text, Buttons buttons)
 {
     shown.push_back({ "message", title, text, {} });
@@ -64,9 +70,17 @@ QString ScriptedPrompts::saveFileName(
     return next(paths_, shown.back(), QString());
 }
 
+std::optional<CsvColumnChoice> ScriptedPrompts::chooseCsvColumns(
+    const QString& path, const CsvQuestion& question)
+{
+    shown.push_back({ "columns", QStringLiteral("Choose the Columns"), path, {} });
+    csvQuestions.push_back(question);
+    return next(columns_, shown.back(), std::optional<CsvColumnChoice>());
+}
+
 bool ScriptedPrompts::allAnswersUsed() const
 {
-    return answers_.empty() && texts_.empty() && paths_.empty();
+    return answers_.empty() && texts_.empty() && paths_.empty() && columns_.empty();
 }
 
 } // namespace cashvane::test

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "statement/CsvQuestion.h"
+
 #include <QString>
 
+#include <optional>
+
 // Every question the program puts to the user goes through this interface:
-// message boxes, the input box and the file dialogs. The window implements it
+// message boxes, the input box, the file dialogs and the choice of a CSV
+// file's columns. The window implements it
 // with Qt's dialogs; tests implement it with scripted answers, so every
 // command can be run without a person.
 namespace cashvane {
@@ -25,7 +30,8 @@ public:
     virtual QString inputText(const QString& title, const QString& prompt, const QString& initial)
         = 0;
 
-    // A filter is "Description | *.ext". The initial path's folder is where
+    // A filter is "Description | *.ext", or several such apart by ";;"
+    // ("Bank Statements | *.ofx *.qfx;;All Files | *"). The initial path's folder is where
     // the dialog starts and its last part the file name filled in (none when
     // it is a pattern). Each returns the chosen path, or empty when cancelled.
     virtual QString openFileName(
@@ -33,6 +39,13 @@ public:
         = 0;
     virtual QString saveFileName(
         const QString& title, const QString& initialPath, const QString& filter)
+        = 0;
+
+    // Which column of the CSV file at `path` holds what, and the order of
+    // its dates, starting from the question's suggestion; none when
+    // cancelled.
+    virtual std::optional<CsvColumnChoice> chooseCsvColumns(
+        const QString& path, const CsvQuestion& question)
         = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include "CsvColumnsDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,10 +60,14 @@ Answer answerOf(int button, Buttons buttons)
 
 QString qtFileFilter(const QString& filter)
 {
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return filter.trimmed();
-    return QStringLiteral("%1 (%2)").arg(filter.left(bar).trimmed(), filter.mid(bar + 1).trimmed());
+    QStringList qtFilters;
+    for (const QString& one : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const qsizetype bar = one.indexOf(QLatin1Char('|'));
+        qtFilters.push_back(bar < 0 ? one.trimmed()
+                                    : QStringLiteral("%1 (%2)").arg(
+                                        one.left(bar).trimmed(), one.mid(bar + 1).trimmed()));
+    }
+    return qtFilters.join(QStringLiteral(";;"));
 }
 
 QString dialogStartPath(const QString& initialPath)
@@ -115,6 +121,15 @@ QString QtPrompts::saveFileName(
 {
     return QFileDialog::getSaveFileName(parent_, title, dialogStartPath(initialPath),
         qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<CsvColumnChoice> QtPrompts::chooseCsvColumns(
+    const QString& path, const CsvQuestion& question)
+{
+    CsvColumnsDialog dialog(path, question, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 } // namespace cashvane

@@ -6,10 +6,12 @@
 #include <QWidget>
 
 // The program's questions as Qt's own message boxes, input box and file
-// dialogs, each modal over the main window.
+// dialogs, and the window choosing a CSV file's columns (CsvColumnsDialog.h),
+// each modal over the main window.
 namespace cashvane {
 
-// "Description | *.ext" as Qt writes a filter: "Description (*.ext)".
+// "Description | *.ext" as Qt writes a filter: "Description (*.ext)"; several
+// such filters apart by ";;" stay apart by ";;", as Qt lists them.
 QString qtFileFilter(const QString& filter);
 
 // Where a file dialog starts: the initial path, or only its folder when its
@@ -26,6 +28,8 @@ public:
         const QString& title, const QString& initialPath, const QString& filter) override;
     QString saveFileName(
         const QString& title, const QString& initialPath, const QString& filter) override;
+    std::optional<CsvColumnChoice> chooseCsvColumns(
+        const QString& path, const CsvQuestion& question) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -1,6 +1,7 @@
 #include "ui/prompts/QtPrompts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +25,8 @@ TEST(QtPromptsTest, TurnsDescriptionBarPatternIntoQtFilters)
         { "Rich Text Format | *.rtf", "Rich Text Format (*.rtf)" },
         { "Pictures|*.png *.jpg", "Pictures (*.png *.jpg)" },
         { "*.cfp", "*.cfp" },
+        { "Bank Statements | *.ofx *.qfx;;All Files | *",
+            "Bank Statements (*.ofx *.qfx);;All Files (*)" },
     };
     for (const auto& [filter, qt] : cases)
         EXPECT_EQ(qtFileFilter(filter), qt) << filter.toStdString();
@@ -154,6 +157,38 @@ TEST(QtPromptsOpenDialog, RefusesAFolderThatDoesNotExistAndStaysOpen)
     EXPECT_EQ(warning.toStdString(),
         "The folder \"" + home.filePath("no such folder").toStdString()
             + "\" does not exist.\nPlease choose a folder that exists.");
+}
+
+CsvQuestion headerlessQuestion()
+{
+    CsvQuestion question;
+    question.firstRows = { { "05/01/2024", "-12.50", "Grocer" } };
+    question.columnCount = 3;
+    question.suggested = { 0, 1, -1, -1, 2, false, DateOrder::DayMonthYear };
+    question.askColumns = true;
+    return question;
+}
+
+// Enter takes the choice as the window shows it; Escape leaves it.
+TEST(QtPromptsColumnsDialog, EnterGivesTheChoiceAndEscapeNone)
+{
+    QtPrompts prompts;
+    {
+        PersonAtTheKeyboard person({ [](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Choose the Columns");
+            auto* payee = dialog.findChild<QComboBox*>("csvPayee");
+            ASSERT_NE(payee, nullptr);
+            payee->setCurrentIndex(0);
+            pressKey(dialog, Qt::Key_Return);
+        } });
+        CsvColumnChoice expected = headerlessQuestion().suggested;
+        expected.payee = -1;
+        EXPECT_EQ(prompts.chooseCsvColumns("/tmp/bank.csv", headerlessQuestion()), expected);
+        EXPECT_EQ(person.stepsTaken(), 1u);
+    }
+    PersonAtTheKeyboard person({ [](QWidget& dialog) { pressKey(dialog, Qt::Key_Escape); } });
+    EXPECT_EQ(prompts.chooseCsvColumns("/tmp/bank.csv", headerlessQuestion()), std::nullopt);
+    EXPECT_EQ(person.stepsTaken(), 1u);
 }
 
 } // namespace
