@@ -46,10 +46,10 @@ Profile household()
 {
     Profile profile;
     profile.profileName = QStringLiteral("Household");
-    profile.accounts.append({ QStringLiteral("Girokonto"), 0, QStringLiteral("Bank 123456789"),
-        2500.0f, 500.0f });
-    profile.accounts.append({ QStringLiteral("Sparkonto"), 1, QStringLiteral("Bank"), 8000.0f,
-        0.0f });
+    profile.accounts.append(
+        { QStringLiteral("Girokonto"), 0, QStringLiteral("Bank 123456789"), 2500.0f, 500.0f });
+    profile.accounts.append(
+        { QStringLiteral("Sparkonto"), 1, QStringLiteral("Bank"), 8000.0f, 0.0f });
     for (int k = 0; k < 12; ++k) {
         RecurringEntry entry;
         entry.title = expenseCategories()[k % expenseCategories().size()];

@@ -13,8 +13,8 @@ ImportDraft::ImportDraft(Profile profile, ImportedStatement statement, CalendarT
     , today_(forecastCashflow(profile_, now))
     , account_(preselectedAccount(profile_, statement_.account))
 {
-    findings_ = findRecurring(
-        statement_.lines, { now_, statement_.historyEnd, &profile_, account_ });
+    findings_
+        = findRecurring(statement_.lines, { now_, statement_.historyEnd, &profile_, account_ });
     initialRows_ = initialRows(findings_);
     rows_ = initialRows_;
 }

@@ -28,8 +28,8 @@ QByteArray ofxStatement(
             + "<DTPOSTED>" + ofxDate(line.date) + "<TRNAMT>" + line.amount + "<FITID>"
             + QByteArray::number(++fitId) + "<NAME>" + line.payee + "</STMTTRN>\n";
     }
-    ofx += "</BANKTRANLIST><LEDGERBAL><BALAMT>" + QByteArray(balance) + "<DTASOF>"
-        + ofxDate(closed) + "</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+    ofx += "</BANKTRANLIST><LEDGERBAL><BALAMT>" + QByteArray(balance) + "<DTASOF>" + ofxDate(closed)
+        + "</LEDGERBAL></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
     return ofx;
 }
 

@@ -8,8 +8,8 @@
 #include "session/SessionLock.h"
 
 #include "session/ProfileDocument.h"
-#include "ui/prompts/Prompts.h"
 #include "ui/import/ImportWindow.h"
+#include "ui/prompts/Prompts.h"
 #include "ui/reminders/RemindersWindow.h"
 #include "ui/whatif/WhatIfWindow.h"
 #include "ui/window/WindowView.h"

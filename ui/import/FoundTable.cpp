@@ -96,8 +96,8 @@ void showSpending(QTableWidget& table, int row, const RegularSpending& spending)
     table.setItem(row, kName, fixedItem(spending.name));
     table.setItem(row, kCategory, fixedItem(QStringLiteral("--")));
     table.setItem(row, kCycle, fixedItem(QStringLiteral("No fixed day")));
-    table.setItem(row, kAmount,
-        fixedItem(QStringLiteral("%1 a week").arg(amountCellText(spending.perWeek))));
+    table.setItem(
+        row, kAmount, fixedItem(QStringLiteral("%1 a week").arg(amountCellText(spending.perWeek))));
     table.setItem(row, kFirstSeen, fixedItem(dateText(spending.first)));
     table.setItem(row, kOccurrences, fixedItem(QString::number(spending.occurrences)));
     table.setItem(row, kInPlan, fixedItem(QStringLiteral("Spending, for information")));

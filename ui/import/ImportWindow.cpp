@@ -51,9 +51,9 @@ QString moneyOfCents(Cents cents)
 
 QString balanceText(const BalanceCheck& check)
 {
-    const QString bank = QStringLiteral("The bank's balance on %1: %2.")
-                             .arg(importing::dateText(check.statementDate),
-                                 moneyOfCents(check.statementBalance));
+    const QString bank
+        = QStringLiteral("The bank's balance on %1: %2.")
+              .arg(importing::dateText(check.statementDate), moneyOfCents(check.statementBalance));
     if (!check.planBalance || !check.difference)
         return bank + QStringLiteral(" The plan's balance is not a number.");
     return bank
@@ -126,7 +126,8 @@ QVBoxLayout* ImportWindow::buildFound()
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(kSpacing);
-    QLabel* caption = addCaption(this, id::kFoundLabel, {}, QStringLiteral("&Found in the statement"));
+    QLabel* caption
+        = addCaption(this, id::kFoundLabel, {}, QStringLiteral("&Found in the statement"));
     found_ = addList(this, id::kFound, {}, {}, Selection::Single);
     found_->setAccessibleName(QStringLiteral("Found in the statement"));
     importing::setUpFoundTable(*found_);
@@ -140,21 +141,22 @@ QVBoxLayout* ImportWindow::buildFound()
 
 QWidget* ImportWindow::buildCheck()
 {
-    QGroupBox* box = addGroupBox(this, id::kCheckBox, {}, QStringLiteral("Checked against the plan"));
+    QGroupBox* box
+        = addGroupBox(this, id::kCheckBox, {}, QStringLiteral("Checked against the plan"));
     QLabel* accountCaption = addCaption(box, id::kAccountLabel, {}, QStringLiteral("Acc&ount:"));
     account_ = addChoiceList(box, id::kAccount, {});
     account_->setToolTip(
         QStringLiteral("The account the statement is of; its entries are charged to it"));
     fillAccountChoices(*account_, draft_.profile());
     accountCaption->setBuddy(account_);
-    connect(account_, &QComboBox::activated, this,
-        [this] { chooseAccount(chosenAccount(*account_)); });
+    connect(
+        account_, &QComboBox::activated, this, [this] { chooseAccount(chosenAccount(*account_)); });
     balance_ = addLabel(box, id::kBalance, {}, {}, Qt::AlignLeft);
     balance_->setWordWrap(true);
     QLabel* missingCaption = addCaption(
         box, id::kMissingLabel, {}, QStringLiteral("E&xpected but not in the statement"));
-    missing_ = addList(box, id::kMissing, {}, { { "Name", 0 }, { "Amount", 0 }, { "Due", 0 } },
-        Selection::Single);
+    missing_ = addList(
+        box, id::kMissing, {}, { { "Name", 0 }, { "Amount", 0 }, { "Due", 0 } }, Selection::Single);
     missing_->setAccessibleName(QStringLiteral("Expected but not in the statement"));
     missing_->setToolTip(QStringLiteral("Payments of the plan due in the statement's days that "
                                         "no transaction within 4 days and 10% paid"));
@@ -193,8 +195,8 @@ QHBoxLayout* ImportWindow::buildButtons()
     tryInWhatIf_ = button(id::kTryInWhatIf, QStringLiteral("Try in &What If"),
         QStringLiteral("Opens the What If window with the ticked entries, to adjust them there"));
     connect(tryInWhatIf_, &QPushButton::clicked, this, &ImportWindow::tryInWhatIf);
-    QPushButton* cancel = button(
-        id::kCancel, QStringLiteral("&Cancel"), QStringLiteral("Closes the window; the plan stays as it is"));
+    QPushButton* cancel = button(id::kCancel, QStringLiteral("&Cancel"),
+        QStringLiteral("Closes the window; the plan stays as it is"));
     connect(cancel, &QPushButton::clicked, this, &ImportWindow::reject);
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -218,8 +220,7 @@ void ImportWindow::fillFound()
         inPlanNames.push_back(name);
     }
     filling_ = true;
-    importing::fillFoundTable(
-        *found_, draft_.findings(), sources_, draft_.rows(), inPlanNames);
+    importing::fillFoundTable(*found_, draft_.findings(), sources_, draft_.rows(), inPlanNames);
     filling_ = false;
 }
 
@@ -292,17 +293,17 @@ void ImportWindow::showBalance()
     if (draft_.account() == kNoRecord)
         balance_->setText(QStringLiteral("Cash has no bank's balance to check against."));
     else if (!check)
-        balance_->setText(QStringLiteral("The statement gives no closing balance to check against."));
+        balance_->setText(
+            QStringLiteral("The statement gives no closing balance to check against."));
     else
         balance_->setText(balanceText(*check));
     const QSignalBlocker quiet(takeBalance_);
     takeBalance_->setChecked(check && draft_.balanceTaken());
     draft_.setBalanceTaken(takeBalance_->isChecked());
     takeBalance_->setEnabled(check.has_value());
-    takeBalance_->setText(check
-            ? QStringLiteral("&Set the balance of %1 to %2")
-                  .arg(accountName(), moneyOfCents(check->statementBalance))
-            : QStringLiteral("&Set the balance to the bank's"));
+    takeBalance_->setText(check ? QStringLiteral("&Set the balance of %1 to %2")
+                                      .arg(accountName(), moneyOfCents(check->statementBalance))
+                                : QStringLiteral("&Set the balance to the bank's"));
 }
 
 void ImportWindow::showMissing()

@@ -2,12 +2,12 @@
 
 #include "WhatIfTable.h"
 
-#include "ui/answer/ForecastAnswer.h"
 #include "engine/scenario/ScenarioAnswer.h"
 #include "engine/scenario/ScenarioJson.h"
 #include "model/EditingCommands.h"
 #include "model/ListKindNames.h"
 #include "model/WholeFile.h"
+#include "ui/answer/ForecastAnswer.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"

@@ -2,9 +2,9 @@
 
 #include "engine/forecast/Forecast.h"
 #include "engine/scenario/ScenarioDraft.h"
-#include "ui/answer/ChangeApplier.h"
 #include "model/ChangeList.h"
 #include "model/Profile.h"
+#include "ui/answer/ChangeApplier.h"
 #include "ui/dialogs/OpenDialogs.h"
 #include "ui/dialogs/Submission.h"
 #include "ui/prompts/Prompts.h"

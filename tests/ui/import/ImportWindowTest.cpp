@@ -51,7 +51,8 @@ Profile householdProfile()
 {
     Profile profile = profileWith(
         { chargedTo(entry(F::Monthly, 1500, { 25, 1, 2010 }, std::nullopt, "Wages / Salary"), 2) },
-        {}, { account("Savings", "Northbank", 2000), account("Current", "Northbank 12345678", 300) });
+        {},
+        { account("Savings", "Northbank", 2000), account("Current", "Northbank 12345678", 300) });
     profile.profileName = QStringLiteral("Household");
     return profile;
 }
@@ -298,7 +299,8 @@ TEST_F(ImportStatement, AStatementThatCannotBeReadIsOneErrorAndChangesNothing)
 {
     openProfile(householdProfile());
     const Profile before = profile();
-    const QString path = writeStatement("Date;Text\n1.2.2010;nothing\n", "broken.csv");
+    const QString path
+        = writeStatement(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "photo.ofx");
     prompts_.answer(Answer::Ok);
     importFile(path);
 
@@ -307,6 +309,38 @@ TEST_F(ImportStatement, AStatementThatCannotBeReadIsOneErrorAndChangesNothing)
     EXPECT_EQ(prompts_.shown[1].title, "Error");
     EXPECT_TRUE(prompts_.shown[1].text.contains(path));
     EXPECT_EQ(profile(), before);
+}
+
+// A CSV file without a header row asks which column is which, once; Cancel
+// there is the end of it, without a message.
+TEST_F(ImportStatement, AsksForTheColumnsOfACsvFileThatDoesNotTellThem)
+{
+    openProfile(householdProfile());
+    QByteArray csv;
+    for (int month = 2; month <= 7; ++month)
+        csv += QStringLiteral("12.%1.2010;TELCO MOBILE;-25.00\n")
+                   .arg(month, 2, 10, QChar(u'0'))
+                   .toLatin1();
+    const QString path = writeStatement(csv, "phone.csv");
+    CsvColumnChoice choice;
+    choice.date = 0;
+    choice.payee = 1;
+    choice.amount = 2;
+    choice.headerRow = false;
+
+    prompts_.chooseColumns(std::nullopt);
+    importFile(path);
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_EQ(prompts_.shown[1].title, "Choose the Columns");
+
+    prompts_.chooseColumns(choice);
+    importFile(path);
+    ASSERT_NE(program_->commands().importWindow(), nullptr);
+    EXPECT_EQ(prompts_.shown.size(), 4u);
+    EXPECT_EQ(window().draft().statement().lines.size(), 6u);
+    EXPECT_EQ(cell("Telco Mobile", importing::kAmount).text(), "25.00");
+    EXPECT_TRUE(prompts_.allAnswersUsed());
 }
 
 // What the plan expected of the current account in June and July that the
@@ -321,7 +355,8 @@ struct MissingCase {
 TEST_F(ImportStatement, ListsWhatThePlanExpectedButTheStatementLacks)
 {
     const MissingCase cases[] = {
-        { "a weekly item, paid once", chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 2),
+        { "a weekly item, paid once",
+            chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 2),
             { { "Leisure", "-12.50", "02 / 07 / 2010" }, { "Leisure", "-12.50", "16 / 07 / 2010" },
                 { "Leisure", "-12.50", "23 / 07 / 2010" },
                 { "Leisure", "-12.50", "30 / 07 / 2010" } } },
@@ -335,7 +370,8 @@ TEST_F(ImportStatement, ListsWhatThePlanExpectedButTheStatementLacks)
             chargedTo(entry(F::Weekly, 12.5f, { 2, 7, 2010 }, std::nullopt, "Leisure"), 1), {} },
     };
     const QByteArray statement = ofxStatement("12345678",
-        { { { 2010, 6, 1 }, "-3.00", "CORNER COFFEE" }, { { 2010, 7, 10 }, "-12.50", "CITY POOL" } },
+        { { { 2010, 6, 1 }, "-3.00", "CORNER COFFEE" },
+            { { 2010, 7, 10 }, "-12.50", "CITY POOL" } },
         { 2010, 7, 31 }, "250.00");
     for (const MissingCase& c : cases) {
         SCOPED_TRACE(c.name);
