@@ -11,6 +11,7 @@
 //       docs/expense-window.png docs/screenshot-dark.png docs/forecast.png
 //       docs/what-if.png docs/import-statement.png docs/import-statement-dark.png
 #include "engine/ProgramFace.h"
+#include "engine/due/DueDates.h"
 #include "session/LastSession.h"
 #include "tests/support/DarkPalette.h"
 #include "tests/support/OfxStatement.h"
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,34 +81,43 @@ bool saveWhatIfWindow(cashvane::Program& program, const QString& path)
     return saved;
 }
 
-// June to November 2026 of the sample's Everyday account: the wages, rent
-// and electricity the plan holds, a phone and a streaming service it lacks, a
-// gym that stopped, groceries, and October's broadband never paid.
-QByteArray halfYearOfEveryday()
+// June to November 2026 of the sample's Everyday account: every payment the
+// plan has due on it but October's broadband, and a phone and a streaming
+// service the plan lacks, a gym that stopped, and a bakery on no fixed day.
+QByteArray halfYearOfEveryday(const cashvane::Profile& profile)
 {
+    const QDate first(2026, 6, 1);
+    const QDate last(2026, 11, 30);
     std::vector<cashvane::test::OfxLine> lines;
-    const char* groceries[] = { "-64.20", "-71.85", "-58.10", "-80.45" };
+    for (const cashvane::DueDate& due :
+        cashvane::dueDates(cashvane::duePlan(profile), first, last)) {
+        const bool broadbandInOctober
+            = due.payment.name == QStringLiteral("Broadband") && due.date.month() == 10;
+        if (due.payment.account != 1 || broadbandInOctober)
+            continue;
+        lines.push_back({ due.date, QByteArray::number(due.payment.amount, 'f', 2),
+            due.payment.name.toUpper().toLatin1() });
+    }
+    const char* bakery[] = { "-6.20", "-11.85", "-4.10", "-8.45" };
     for (int month = 6; month <= 11; ++month) {
-        lines.push_back({ QDate(2026, month, 1), "-950.00", "CITY LETTINGS RENT" });
         lines.push_back({ QDate(2026, month, 3), "-9.99", "STREAMFLIX" });
-        lines.push_back({ QDate(2026, month, 12), "-68.40", "POWERGRID ENERGY" });
         lines.push_back({ QDate(2026, month, 14), "-25.00", "TELCO MOBILE" });
-        if (month != 10)
-            lines.push_back({ QDate(2026, month, 20), "-36.99", "FIBRENET BROADBAND" });
-        lines.push_back({ QDate(2026, month, 28), "2350.00", "EMPLOYER PAYROLL" });
         if (month <= 8)
             lines.push_back({ QDate(2026, month, 5), "-30.00", "GYM CLUB" });
         for (int k = 0; k < 4; ++k)
-            lines.push_back({ QDate(2026, month, 2 + 7 * k + month % 2), groceries[(k + month) % 4],
-                "FRESHMART" });
+            lines.push_back({ QDate(2026, month, 2 + 7 * k + month % 2), bakery[(k + month) % 4],
+                "CORNER BAKERY" });
     }
-    return cashvane::test::ofxStatement("", lines, QDate(2026, 11, 30), "1185.30");
+    std::sort(
+        lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    return cashvane::test::ofxStatement("", lines, last, "1185.30");
 }
 
 bool saveImportWindow(cashvane::Program& program, const QTemporaryDir& home, const QString& path)
 {
     QFile statement(home.filePath(QStringLiteral("statement.ofx")));
-    if (!statement.open(QIODevice::WriteOnly) || statement.write(halfYearOfEveryday()) < 0)
+    if (!statement.open(QIODevice::WriteOnly)
+        || statement.write(halfYearOfEveryday(program.profile())) < 0)
         return false;
     statement.close();
     if (!program.commands().importStatementFile(statement.fileName()))

@@ -24,7 +24,7 @@ QByteArray ofxStatement(
     ofx += "<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST>\n";
     int fitId = 0;
     for (const OfxLine& line : lines) {
-        ofx += "<STMTTRN><TRNTYPE>" + QByteArray(line.amount[0] == '-' ? "DEBIT" : "CREDIT")
+        ofx += "<STMTTRN><TRNTYPE>" + QByteArray(line.amount.startsWith('-') ? "DEBIT" : "CREDIT")
             + "<DTPOSTED>" + ofxDate(line.date) + "<TRNAMT>" + line.amount + "<FITID>"
             + QByteArray::number(++fitId) + "<NAME>" + line.payee + "</STMTTRN>\n";
     }

@@ -11,8 +11,8 @@ namespace cashvane::test {
 
 struct OfxLine {
     QDate date;
-    const char* amount; // "-25.00": negative is money out
-    const char* payee;
+    QByteArray amount; // "-25.00": negative is money out
+    QByteArray payee;
 };
 
 // One account's statement, closed on `closed` with `balance`.

@@ -18,8 +18,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cashvane {
 
@@ -30,6 +33,9 @@ namespace id = control::importing;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 100;
+constexpr int kWidestFound = 760;
+constexpr int kFoundRows = 12;
+constexpr int kMissingRows = 6;
 const QString kTitle = kImportOrigin;
 
 QString summaryText(const QString& fileName, const ImportedStatement& statement)
@@ -83,9 +89,9 @@ ImportWindow::ImportWindow(ImportDraft draft, const QString& fileName, Prompts& 
     // Before any control exists, so each is built and sized in it.
     setFont(layoutFont());
     setWindowModality(Qt::ApplicationModal);
-    buildControls();
-    addLabel(this, id::kSummary, {}, summaryText(fileName, draft_.statement()), Qt::AlignLeft);
+    buildControls(summaryText(fileName, draft_.statement()));
     fillFound();
+    fitTables();
     selectAccount(*account_, draft_.account());
     showCheck();
     showAnswer();
@@ -105,11 +111,12 @@ QPushButton* ImportWindow::button(int id, const QString& caption, const QString&
 // The statement's name and size over the two columns: on the left what was
 // found and how it checks against the plan, on the right the answer; the
 // buttons under both.
-void ImportWindow::buildControls()
+void ImportWindow::buildControls(const QString& summary)
 {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     window->setSpacing(kSpacing);
+    window->addWidget(addLabel(this, id::kSummary, {}, summary, Qt::AlignLeft));
     auto* columns = new QHBoxLayout;
     columns->setSpacing(2 * kSpacing);
     auto* left = buildFound();
@@ -222,6 +229,25 @@ void ImportWindow::fillFound()
     filling_ = true;
     importing::fillFoundTable(*found_, draft_.findings(), sources_, draft_.rows(), inPlanNames);
     filling_ = false;
+}
+
+// The found series show every column without scrolling sideways, as far as
+// the window can be that wide, and twelve rows; the payments missing show six,
+// as most statements miss fewer.
+void ImportWindow::fitTables()
+{
+    const auto rowsHigh = [](const QTableWidget& table, int rows) {
+        return 2 * table.frameWidth() + table.horizontalHeader()->sizeHint().height()
+            + rows * table.verticalHeader()->defaultSectionSize();
+    };
+    found_->setMinimumHeight(rowsHigh(*found_, kFoundRows));
+    missing_->setMaximumHeight(rowsHigh(*missing_, kMissingRows));
+    int width = 2 * found_->frameWidth() + found_->verticalScrollBar()->sizeHint().width();
+    if (found_->verticalHeader()->isVisible())
+        width += found_->verticalHeader()->width();
+    for (int column = 0; column < found_->columnCount(); ++column)
+        width += found_->columnWidth(column);
+    found_->setMinimumWidth(std::min(width, kWidestFound));
 }
 
 void ImportWindow::foundCellChanged(QTableWidgetItem* item)

@@ -46,12 +46,13 @@ public:
 
 private:
     void closeEvent(QCloseEvent* event) override;
-    void buildControls();
+    void buildControls(const QString& summary);
     QVBoxLayout* buildFound();
     QWidget* buildCheck();
     QHBoxLayout* buildButtons();
     QPushButton* button(int id, const QString& caption, const QString& tip);
     void fillFound();
+    void fitTables();
     void foundCellChanged(QTableWidgetItem* item);
     void amountTyped(std::size_t series, const QString& text);
     void showCheck();

@@ -1,9 +1,11 @@
+#include "tests/support/DarkPalette.h"
 #include "tests/support/OfxStatement.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/ProgramFixture.h"
 #include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/controls/ColourContrast.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/import/FoundTable.h"
@@ -11,6 +13,7 @@
 #include "model/SessionFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -148,6 +151,26 @@ TEST_F(ImportStatement, ListsTheSeriesWithThoseThePlanLacksTickedAndTheRestForIn
     EXPECT_GT(rowOf("Gym Club"), rowOf("Telco Mobile"));
     EXPECT_GT(rowOf("Freshmart"), rowOf("Gym Club"));
     EXPECT_EQ(window().draft().additions().additions.size(), 2u);
+}
+
+// The rows for information are greyed, and still read at 4.5:1 in the light
+// palette and in a dark one.
+TEST_F(ImportStatement, TheGreyedRowsStillReadInEitherPalette)
+{
+    const QPalette original = QApplication::palette();
+    for (const QPalette& palette : { original, darkPalette() }) {
+        QApplication::setPalette(palette);
+        makeProgram();
+        importHalfYear();
+        const QColor base = found().palette().color(QPalette::Base);
+        for (const char* name : { "Gym Club", "Freshmart" }) {
+            const QColor text = cell(name, importing::kName).foreground().color();
+            EXPECT_NE(text, found().palette().color(QPalette::Text)) << name;
+            EXPECT_GE(contrastRatio(text, base), 4.5) << name;
+        }
+        window().close();
+    }
+    QApplication::setPalette(original);
 }
 
 // An account whose name or bank holds the statement's number is taken; with

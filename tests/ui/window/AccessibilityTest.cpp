@@ -3,6 +3,8 @@
 #include "ui/controls/ControlIds.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/OfxStatement.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -70,6 +72,17 @@ TEST_F(Accessibility, EveryInputControlOfEveryPageIsNamed)
         window.showAccountPage(page % 2 == 0 ? page::kOverview : page::kHistory);
         EXPECT_EQ(unnamedIn(window), QStringList()) << "finance page " << page;
     }
+}
+
+TEST_F(Accessibility, EveryInputControlOfTheImportStatementWindowIsNamed)
+{
+    loadSample();
+    const QString path = homePath("/statement.ofx");
+    writeBytes(path,
+        ofxStatement(
+            "", { { { 2010, 7, 5 }, "-25.00", "TELCO MOBILE" } }, { 2010, 7, 31 }, "10.00"));
+    ASSERT_TRUE(program_->commands().importStatementFile(path));
+    EXPECT_EQ(unnamedIn(*program_->commands().importWindow()), QStringList());
 }
 
 const EntryWindowCase kNamedWindows[] = {

@@ -8,6 +8,8 @@
 #include "ui/controls/ProgramStyle.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/OfxStatement.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -195,6 +197,16 @@ TEST_F(Keyboard, TheRemindersWindowIsReachedWholeAndEachControlHasItsOwnAccessKe
 {
     program_->menuCommand(menu::kReminders);
     expectReachedWhole(program_->commands().remindersWindow());
+}
+
+TEST_F(Keyboard, TheImportStatementWindowIsReachedWholeAndEachControlHasItsOwnAccessKey)
+{
+    const QString path = homePath("/statement.ofx");
+    writeBytes(path,
+        ofxStatement(
+            "", { { { 2010, 7, 5 }, "-25.00", "TELCO MOBILE" } }, { 2010, 7, 31 }, "10.00"));
+    ASSERT_TRUE(program_->commands().importStatementFile(path));
+    expectReachedWhole(program_->commands().importWindow());
 }
 
 // The table has no caption of its own: the label above it gives it an access
