@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -171,6 +174,34 @@ TEST_F(ImportStatement, TheGreyedRowsStillReadInEitherPalette)
         window().close();
     }
     QApplication::setPalette(original);
+}
+
+// A statement dropped on the main window opens the window on it, as the
+// menu does, without the chooser; anything but one local file is not taken.
+TEST_F(ImportStatement, OpensOnAStatementDroppedOnTheMainWindow)
+{
+    openProfile(householdProfile());
+    const QString path
+        = writeStatement(ofxStatement("12345678", halfYear(), { 2010, 7, 31 }, "812.44"));
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(
+            QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&program_->window(), &enter);
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&program_->window(), &dropped);
+        return enter.isAccepted();
+    };
+
+    EXPECT_FALSE(drop({ QUrl("https://bank.example/statement.ofx") }));
+    EXPECT_FALSE(drop({ QUrl::fromLocalFile(path), QUrl::fromLocalFile(path) }));
+    EXPECT_EQ(program_->commands().importWindow(), nullptr);
+
+    EXPECT_TRUE(drop({ QUrl::fromLocalFile(path) }));
+    ASSERT_NE(program_->commands().importWindow(), nullptr);
+    EXPECT_EQ(window().draft().statement().lines.size(), 51u);
+    EXPECT_TRUE(prompts_.shown.empty());
 }
 
 // An account whose name or bank holds the statement's number is taken; with

@@ -133,7 +133,7 @@ const MenuCase kMenus[] = {
     { "Tools",
         { "9 Profile Summary", "10 Show History", "-", "11 Recalculate", "-",
             "29 Export Quick-Report to File..", "-", "30 Undo", "31 Redo", "-", "33 What If..",
-            "34 Reminders.." } },
+            "34 Reminders..", "36 Import Statement.." } },
     { "Income", { "12 Add Income", "13 Edit Income", "14 Remove Income" } },
     { "Expenses", { "15 Add Expense", "16 Edit Expense", "17 Remove Expense" } },
     { "Banking",
@@ -341,12 +341,12 @@ TEST_F(WindowLayoutTest, EveryButtonHasAnAccessKeyNoOtherOnScreenShares)
     }
 }
 
-TEST_F(WindowLayoutTest, TheFileAndHelpItemsHaveTheDesktopsStandardKeys)
+TEST_F(WindowLayoutTest, TheFileHelpAndImportItemsHaveTheirKeys)
 {
-    const std::pair<int, const char*> expected[]
-        = { { menu::kNewProfile, "Ctrl+N" }, { menu::kOpenSession, "Ctrl+O" },
-              { menu::kSaveSession, "Ctrl+S" }, { menu::kSaveSessionAs, "Ctrl+Shift+S" },
-              { menu::kExit, "Ctrl+Q" }, { menu::kUserManual, "F1" } };
+    const std::pair<int, const char*> expected[] = { { menu::kNewProfile, "Ctrl+N" },
+        { menu::kOpenSession, "Ctrl+O" }, { menu::kSaveSession, "Ctrl+S" },
+        { menu::kSaveSessionAs, "Ctrl+Shift+S" }, { menu::kExit, "Ctrl+Q" },
+        { menu::kUserManual, "F1" }, { menu::kImportStatement, "Ctrl+I" } };
     for (const auto& [id, keys] : expected) {
         const auto* item = window().findChild<QAction*>(QString("menu-%1").arg(id));
         ASSERT_NE(item, nullptr);
