@@ -321,15 +321,21 @@ TEST_F(ImportStatement, TriesTheAdditionsInWhatIf)
 {
     importHalfYear();
     cell("Telco Mobile", importing::kAmount).setText("30");
+    control<QCheckBox>(ids::kTakeBalance).setChecked(true);
     const Scenario additions = window().draft().additions();
 
+    // The What If window tries entries only: it says the balance stays.
+    prompts_.answer(Answer::Ok);
     press(ids::kTryInWhatIf);
+    ASSERT_EQ(prompts_.shown.size(), 2u);
+    EXPECT_TRUE(prompts_.shown[1].text.contains("the balance of Current is left as it is"));
 
     EXPECT_EQ(program_->commands().importWindow(), nullptr);
     WhatIfWindow* whatIf = program_->commands().whatIfWindow();
     ASSERT_NE(whatIf, nullptr);
     EXPECT_EQ(whatIf->draft().scenario(), additions);
     EXPECT_EQ(profile().expenseCount(), 0);
+    EXPECT_EQ(profile().accounts.record(2).balance, 300.0f);
 }
 
 TEST_F(ImportStatement, CancelAsksOnlyWhenSomethingWasEditedByHand)
