@@ -4,6 +4,7 @@
 
 #include "engine/chart/BalanceChart.h"
 #include "ui/controls/Controls.h"
+#include "ui/controls/WindowSpacing.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +13,6 @@ namespace cashvane {
 
 namespace {
 
-constexpr int kSpacing = 6;
 constexpr int kChartWidth = 536;
 constexpr int kChartHeight = 226;
 
@@ -32,7 +32,7 @@ ForecastAnswer::ForecastAnswer(Ids ids, QWidget* parent)
     accounts_->setAccessibleName(QStringLiteral("First week over the limit"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kControlSpacing);
     column->addWidget(chart_, 0, Qt::AlignHCenter);
     column->addWidget(lowestToday_);
     column->addWidget(lowestWithChanges_);

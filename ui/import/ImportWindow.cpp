@@ -8,6 +8,7 @@
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
 #include "ui/controls/WholeTextTips.h"
+#include "ui/controls/WindowSpacing.h"
 #include "ui/dialogs/DialogControls.h"
 
 #include <QCheckBox>
@@ -30,8 +31,6 @@ namespace {
 
 namespace id = control::importing;
 
-constexpr int kMargin = 8;
-constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 100;
 constexpr int kWidestFound = 760;
 constexpr int kFoundRows = 12;
@@ -114,11 +113,11 @@ QPushButton* ImportWindow::button(int id, const QString& caption, const QString&
 void ImportWindow::buildControls(const QString& summary)
 {
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    window->setSpacing(kSpacing);
+    window->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    window->setSpacing(kControlSpacing);
     window->addWidget(addLabel(this, id::kSummary, {}, summary, Qt::AlignLeft));
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(2 * kSpacing);
+    columns->setSpacing(2 * kControlSpacing);
     auto* left = buildFound();
     left->addWidget(buildCheck());
     columns->addLayout(left, 1);
@@ -132,7 +131,7 @@ void ImportWindow::buildControls(const QString& summary)
 QVBoxLayout* ImportWindow::buildFound()
 {
     auto* column = new QVBoxLayout;
-    column->setSpacing(kSpacing);
+    column->setSpacing(kControlSpacing);
     QLabel* caption
         = addCaption(this, id::kFoundLabel, {}, QStringLiteral("&Found in the statement"));
     found_ = addList(this, id::kFound, {}, {}, Selection::Single);
@@ -183,7 +182,7 @@ QWidget* ImportWindow::buildCheck()
     accountRow->addWidget(accountCaption);
     accountRow->addWidget(account_, 1);
     auto* column = new QVBoxLayout(box);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kControlSpacing);
     column->addLayout(accountRow);
     column->addWidget(balance_);
     column->addWidget(missingCaption);

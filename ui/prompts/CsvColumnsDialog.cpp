@@ -1,6 +1,7 @@
 #include "CsvColumnsDialog.h"
 
 #include "ui/controls/LayoutFont.h"
+#include "ui/controls/WindowSpacing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +18,6 @@ namespace cashvane {
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 80;
 constexpr int kNoColumn = -1;
 
@@ -77,8 +76,8 @@ CsvColumnsDialog::CsvColumnsDialog(
 void CsvColumnsDialog::buildControls(const QString& path)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->setSpacing(kSpacing);
+    column->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    column->setSpacing(kControlSpacing);
 
     auto* file = new QLabel(QFileInfo(path).fileName(), this);
     file->setObjectName(QStringLiteral("csvFile"));
@@ -107,7 +106,7 @@ void CsvColumnsDialog::buildControls(const QString& path)
     column->addWidget(rows_, 1);
 
     auto* form = new QFormLayout;
-    form->setSpacing(kSpacing);
+    form->setSpacing(kControlSpacing);
     date_ = addChoice(this, *form, QStringLiteral("csvDate"), QStringLiteral("&Date:"),
         QStringLiteral("The column with the date each transaction was booked"));
     amount_ = addChoice(this, *form, QStringLiteral("csvAmount"), QStringLiteral("&Amount:"),
@@ -155,7 +154,7 @@ void CsvColumnsDialog::buildControls(const QString& path)
     closing->addStretch();
     closing->addWidget(ok_);
     closing->addWidget(cancel);
-    column->addSpacing(kSpacing);
+    column->addSpacing(kControlSpacing);
     column->addLayout(closing);
 
     for (QComboBox* list : { date_, amount_, debit_, credit_ })

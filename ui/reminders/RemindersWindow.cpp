@@ -4,6 +4,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
+#include "ui/controls/WindowSpacing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +19,6 @@ namespace {
 
 namespace id = control::reminders;
 
-constexpr int kMargin = 8;
-constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 80;
 
 // "Off", "1 day", "2 days" .. "14 days": item d stands for d days.
@@ -52,8 +51,8 @@ RemindersWindow::RemindersWindow(const QString& settingsFile, Prompts& prompts, 
 void RemindersWindow::buildControls(const ReminderSettings& settings)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->setSpacing(kSpacing);
+    column->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    column->setSpacing(kControlSpacing);
 
     auto* caption = new QLabel(QStringLiteral("Notify of &bills due in the next:"), this);
     caption->setObjectName(controlName(id::kBillDaysLabel));
@@ -85,7 +84,7 @@ void RemindersWindow::buildControls(const ReminderSettings& settings)
     closing->addStretch();
     closing->addWidget(ok);
     closing->addWidget(cancel);
-    column->addSpacing(kSpacing);
+    column->addSpacing(kControlSpacing);
     column->addLayout(closing);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/LayoutFont.h"
+#include "ui/controls/WindowSpacing.h"
 #include "ui/dialogs/DialogControls.h"
 
 #include <QEvent>
@@ -28,8 +29,6 @@ namespace {
 
 namespace id = control::whatif;
 
-constexpr int kMargin = 8;
-constexpr int kSpacing = 6;
 constexpr int kLeastButtonWidth = 100;
 const QString kTitle = QStringLiteral("What If");
 const QString kFilter = QStringLiteral("What-If Files | *.json");
@@ -90,8 +89,8 @@ QPushButton* WhatIfWindow::button(int id, const QString& caption)
 void WhatIfWindow::buildControls()
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->setSpacing(kSpacing);
+    column->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    column->setSpacing(kControlSpacing);
     buildTable(*column);
     buildScenarioRow(*column);
     buildNoticeRow(*column);

@@ -1,0 +1,11 @@
+#pragma once
+
+// The room around and between the controls of the windows Qt's layouts
+// place (What If, Reminders, Import Statement, Choose the Columns), so that
+// they read as one program.
+namespace cashvane {
+
+inline constexpr int kWindowMargin = 8; // from the window's edge
+inline constexpr int kControlSpacing = 6; // between neighbouring controls
+
+} // namespace cashvane
