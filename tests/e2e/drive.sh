@@ -110,23 +110,38 @@ wait_for_end() {
 # start_window_manager FOLDER: starts openbox on the display, logging to
 # FOLDER/openbox.log, and sets window_manager to its process id; the test
 # stops it. A window mapped while the window manager is still starting may
-# be left unshown: it waits until openbox has announced itself on the root
-# window. In a busy suite openbox now and then ends at once, unable to open a
-# display that answers every other client; one that ended is started again.
-wm_announced() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
+# be left unshown, so it waits until openbox has announced itself on the root
+# window: xprop reports each change of the root window's properties as it
+# happens, and an openbox that ends ends the watch. In a busy suite openbox
+# now and then ends at once, unable to open a display that answers every
+# other client; one that ended is started again.
 start_window_manager() {
+    local fifo="$1/wm-announced" spy watch line announce
     for _ in 1 2 3; do
+        rm -f "$fifo"
+        mkfifo "$fifo"
+        # Watching before openbox starts, so its announcement cannot be missed.
+        # The watch is of every property of the root window: one named before
+        # any client has made its atom is not watched at all.
+        timeout "$start_wait" stdbuf -oL xprop -root -spy > "$fifo" 2>/dev/null &
+        spy=$!
+        exec {announce}< "$fifo"
         openbox --sm-disable > "$1/openbox.log" 2>&1 &
         window_manager=$!
-        for _ in $(seq 1 100); do
-            wm_announced && break
-            kill -0 "$window_manager" 2>/dev/null || break
-            sleep 0.1
+        { tail --pid="$window_manager" -f /dev/null; kill "$spy"; } > /dev/null 2>&1 &
+        watch=$!
+        line=""
+        while IFS= read -r line <&"$announce"; do
+            [[ $line == '_NET_SUPPORTING_WM_CHECK(WINDOW): window id'* ]] && break
+            line=""
         done
-        wm_announced && break
+        exec {announce}<&-
+        pkill -P "$watch" 2>/dev/null || true
+        kill "$spy" "$watch" 2>/dev/null || true
+        wait "$spy" "$watch" 2>/dev/null || true
+        rm -f "$fifo"
+        [ -n "$line" ] && return 0
+        kill "$window_manager" 2>/dev/null || true
     done
-    wm_announced \
-        || fail "the window manager did not start on $DISPLAY: $(cat "$1/openbox.log"); the server: $(xdpyinfo 2>&1 | head -n 1); $(pgrep -a Xvfb | tr '\n' ';')"
+    fail "the window manager did not start on $DISPLAY: $(cat "$1/openbox.log"); the server: $(xdpyinfo 2>&1 | head -n 1); $(pgrep -a Xvfb | tr '\n' ';')"
 }
