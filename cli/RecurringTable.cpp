@@ -2,6 +2,7 @@
 
 #include "engine/scenario/ScenarioJson.h"
 #include "model/ListKindNames.h"
+#include "model/json/Json.h"
 #include "model/json/ProfileJson.h"
 #include "statement/Amounts.h"
 
@@ -72,18 +73,12 @@ Json spendingJson(const RegularSpending& spending)
 
 Json recurringJson(const RecurringFindings& findings)
 {
-    Json found = Json::array();
-    for (const FoundSeries& series : findings.found)
-        found.push_back(seriesJson(series));
-    Json spending = Json::array();
-    for (const RegularSpending& each : findings.spending)
-        spending.push_back(spendingJson(each));
     // Only additions: the finder leaves the plan's own entries as they are.
     Json scenario = Json::object();
     scenario["add"] = scenarioToJson(findings.scenario)["add"];
     Json json = Json::object();
-    json["found"] = std::move(found);
-    json["spending"] = std::move(spending);
+    json["found"] = jsonArrayOf(findings.found, seriesJson);
+    json["spending"] = jsonArrayOf(findings.spending, spendingJson);
     json["scenario"] = std::move(scenario);
     return json;
 }

@@ -1,7 +1,7 @@
+#include "OffscreenBenchMain.h"
 #include "UnaskedPrompts.h"
 
 #include "bench/statement/BusyAccount.h"
-#include "engine/ProgramFace.h"
 #include "engine/import/ImportedStatement.h"
 #include "model/Choices.h"
 #include "statement/StatementReader.h"
@@ -12,11 +12,8 @@
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 // The Import Statement window on two years of a busy account, about 8,000
 // transactions:
@@ -91,10 +88,10 @@ void openShown(benchmark::State& state, const QByteArray& bytes)
     }
 }
 
-void tickShown(benchmark::State& state)
+void tickShown(benchmark::State& state, const QByteArray& csv)
 {
     Unasked unasked;
-    const Result<StatementFile> read = readStatementBytes(bench::busyAccount(2).csv);
+    const Result<StatementFile> read = readStatementBytes(csv);
     ImportWindow window(ImportDraft(household(), importedStatement(read.value()), kNow),
         QStringLiteral("busy.csv"), unasked, unasked, nullptr);
     paint(window);
@@ -111,26 +108,19 @@ void tickShown(benchmark::State& state)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtimeDir;
-    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
-    QApplication application(argc, argv);
-    loadProgramFace();
     const bench::BusyAccount busy = bench::busyAccount(2);
-    benchmark::RegisterBenchmark("openShown/csv", openShown, busy.csv)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("openShown/ofx", openShown, busy.ofx)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("tickShown", tickShown)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(10)
-        ->ReportAggregatesOnly(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOffscreenBenchmarks(argc, argv, [&busy] {
+        benchmark::RegisterBenchmark("openShown/csv", openShown, busy.csv)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("openShown/ofx", openShown, busy.ofx)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("tickShown", tickShown, busy.csv)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+    });
 }

@@ -1,7 +1,7 @@
 #include "FullProfile.h"
+#include "OffscreenBenchMain.h"
 #include "UnaskedPrompts.h"
 
-#include "engine/ProgramFace.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 #include "ui/whatif/WhatIfTable.h"
@@ -9,11 +9,8 @@
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 // One edit in the What If window on a full profile, from the typed amount to
 // the window showing its answer: the what-if applied to a copy of the
@@ -53,13 +50,5 @@ BENCHMARK(editShown)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggr
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtimeDir;
-    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
-    QApplication application(argc, argv);
-    cashvane::loadProgramFace();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return cashvane::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "FullProfile.h"
+#include "OffscreenBenchMain.h"
 #include "UnaskedPrompts.h"
 
-#include "engine/ProgramFace.h"
 #include "engine/Recalculate.h"
 #include "session/RecoveryCopy.h"
 #include "ui/Program.h"
@@ -10,11 +10,8 @@
 #include "engine/report/QuickReport.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 // Putting the result of a full profile (100 income sources, 100 expenses, 100
 // accounts, 99 history lines) on screen. A change shows the At A Glance page,
@@ -141,13 +138,5 @@ BENCHMARK(changeFollowedEverywhere)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtimeDir;
-    setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);
-    QApplication application(argc, argv);
-    cashvane::loadProgramFace();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return cashvane::bench::runOffscreenBenchmarks(argc, argv);
 }
