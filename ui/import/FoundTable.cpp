@@ -168,6 +168,15 @@ void fillFoundTable(QTableWidget& table, const RecurringFindings& findings,
     table.resizeColumnsToContents();
 }
 
+void showUserChoice(QTableWidget& table, int row, const ImportRow& user)
+{
+    QTableWidgetItem* tick = table.item(row, kTicked);
+    if (tick->flags() & Qt::ItemIsUserCheckable)
+        tick->setCheckState(user.ticked ? Qt::Checked : Qt::Unchecked);
+    table.item(row, kName)->setText(user.name);
+    table.item(row, kAmount)->setText(amountCellText(user.amount));
+}
+
 QString amountCellText(Cents cents)
 {
     return formatCents(cents);

@@ -49,6 +49,10 @@ void fillFoundTable(QTableWidget& table, const RecurringFindings& findings,
     const std::vector<RowSource>& sources, const std::vector<ImportRow>& rows,
     const std::vector<QString>& inPlanNames);
 
+// Shows the user's tick, name and amount of a series again in the row's own
+// items, after an edit was taken or refused.
+void showUserChoice(QTableWidget& table, int row, const ImportRow& user);
+
 // The amount a cell shows, "1234.50".
 QString amountCellText(Cents cents);
 // The date as the window shows dates, "28 / 02 / 2027".

@@ -212,9 +212,10 @@ QHBoxLayout* ImportWindow::buildButtons()
     return row;
 }
 
-void ImportWindow::fillFound()
+// The names the plan's own entries are listed under, for "In the plan as".
+std::vector<QString> ImportWindow::inPlanNames() const
 {
-    std::vector<QString> inPlanNames;
+    std::vector<QString> names;
     for (const FoundSeries& series : draft_.findings().found) {
         QString name;
         if (series.inPlan) {
@@ -223,10 +224,15 @@ void ImportWindow::fillFound()
                 : draft_.profile().expenses;
             name = entryName(list.record(series.inPlan->index));
         }
-        inPlanNames.push_back(name);
+        names.push_back(name);
     }
+    return names;
+}
+
+void ImportWindow::fillFound()
+{
     filling_ = true;
-    importing::fillFoundTable(*found_, draft_.findings(), sources_, draft_.rows(), inPlanNames);
+    importing::fillFoundTable(*found_, draft_.findings(), sources_, draft_.rows(), inPlanNames());
     filling_ = false;
 }
 
@@ -271,7 +277,9 @@ void ImportWindow::foundCellChanged(QTableWidgetItem* item)
     default:
         return;
     }
-    fillFound();
+    filling_ = true;
+    importing::showUserChoice(*found_, item->row(), draft_.rows().at(series));
+    filling_ = false;
     showAnswer();
 }
 

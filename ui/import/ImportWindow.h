@@ -51,6 +51,7 @@ private:
     QWidget* buildCheck();
     QHBoxLayout* buildButtons();
     QPushButton* button(int id, const QString& caption, const QString& tip);
+    std::vector<QString> inPlanNames() const;
     void fillFound();
     void fitTables();
     void foundCellChanged(QTableWidgetItem* item);
