@@ -54,7 +54,9 @@ window() {
 # wait_until_closed ID TITLE: waits until the window is no longer shown.
 wait_until_closed() {
     local tries=$((step_wait * 10))
-    while xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; do
+    # The list is taken whole before it is searched: under pipefail, grep -q
+    # leaving at its match could end xdotool by SIGPIPE and end the wait early.
+    while grep -qx "$1" <<< "$(xdotool search --onlyvisible --name '.' 2>/dev/null)"; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "the window \"$2\" is still open"
         sleep 0.1

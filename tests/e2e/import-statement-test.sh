@@ -92,7 +92,10 @@ wait_until_closed "$message" "Message"
 imported=$(expenses)
 [ "$imported" = "Streamflix|Telco Mobile" ] \
     || fail "the saved file holds the expenses \"$imported\", not the two of the statement"
-"$cli" export "$session" | grep -q '"actionText": "Add Expense: ' \
+# Read whole before searching: grep -q stops at the first match, and under
+# pipefail the export cut short by it would count as a failure.
+saved=$("$cli" export "$session")
+grep -q '"actionText": "Add Expense: ' <<< "$saved" \
     || fail "the saved history has no line for the added expenses"
 
 window "Orbelin Cashvane v2.0" > /dev/null
