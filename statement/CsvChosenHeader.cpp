@@ -6,22 +6,6 @@ namespace cashvane {
 
 namespace {
 
-struct ChosenColumn {
-    int column = -1;
-    QString role;
-};
-
-std::vector<ChosenColumn> chosenColumns(const CsvColumnChoice& choice)
-{
-    const std::vector<ChosenColumn> all = { { choice.date, QStringLiteral("date") },
-        { choice.amount, QStringLiteral("amount") }, { choice.debit, QStringLiteral("debit") },
-        { choice.credit, QStringLiteral("credit") }, { choice.payee, QStringLiteral("payee") } };
-    std::vector<ChosenColumn> chosen;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(chosen),
-        [](const ChosenColumn& c) { return c.column >= 0; });
-    return chosen;
-}
-
 qsizetype widestRecord(const std::vector<CsvRecord>& records)
 {
     qsizetype widest = 0;
@@ -36,21 +20,18 @@ Result<void> checkColumns(const CsvColumnChoice& choice, qsizetype width)
         return Failure { QStringLiteral("no date column chosen") };
     if (choice.amount < 0 && choice.debit < 0 && choice.credit < 0)
         return Failure { QStringLiteral("no amount, debit or credit column chosen") };
-    const std::vector<ChosenColumn> chosen = chosenColumns(choice);
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (chosen[i].column >= width)
+    for (const ChosenCsvColumn& chosen : chosenCsvColumns(choice)) {
+        if (chosen.column >= width)
             return Failure { QStringLiteral("the %1 column, column %2, is past the file's last "
                                             "column, column %3")
-                                 .arg(chosen[i].role)
-                                 .arg(chosen[i].column + 1)
+                                 .arg(chosen.role)
+                                 .arg(chosen.column + 1)
                                  .arg(width) };
-        for (std::size_t j = 0; j < i; ++j) {
-            if (chosen[j].column == chosen[i].column)
-                return Failure { QStringLiteral("column %1 is chosen for both the %2 and the %3")
-                                     .arg(chosen[i].column + 1)
-                                     .arg(chosen[j].role, chosen[i].role) };
-        }
     }
+    if (const std::optional<RepeatedCsvColumn> repeated = repeatedCsvColumn(choice))
+        return Failure { QStringLiteral("column %1 is chosen for both the %2 and the %3")
+                             .arg(repeated->column + 1)
+                             .arg(repeated->firstRole, repeated->secondRole) };
     return {};
 }
 
@@ -74,8 +55,8 @@ Failure noDate(const CsvRecord& record, int column)
 // date does not read, which must not be passed over as a header.
 bool holdsAnAmount(const CsvRecord& record, const CsvColumnChoice& choice)
 {
-    const std::vector<ChosenColumn> chosen = chosenColumns(choice);
-    return std::any_of(chosen.begin(), chosen.end(), [&](const ChosenColumn& c) {
+    const std::vector<ChosenCsvColumn> chosen = chosenCsvColumns(choice);
+    return std::any_of(chosen.begin(), chosen.end(), [&](const ChosenCsvColumn& c) {
         return c.column != choice.payee && readsAsAmount(csvCell(record, c.column));
     });
 }

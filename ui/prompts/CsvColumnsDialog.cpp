@@ -138,6 +138,13 @@ void CsvColumnsDialog::buildControls(const QString& path)
         "Whether the first row names the columns rather than holding a transaction"));
     form->addRow(headerRow_);
     column->addLayout(form);
+    repeated_ = new QLabel(this);
+    repeated_->setObjectName(QStringLiteral("csvRepeated"));
+    repeated_->setWordWrap(true);
+    repeated_->setTextFormat(Qt::PlainText);
+    // Kept in the layout while empty, so the window does not jump as it shows.
+    repeated_->setMinimumHeight(repeated_->fontMetrics().height());
+    column->addWidget(repeated_);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
@@ -157,9 +164,11 @@ void CsvColumnsDialog::buildControls(const QString& path)
     column->addSpacing(kControlSpacing);
     column->addLayout(closing);
 
-    for (QComboBox* list : { date_, amount_, debit_, credit_ })
+    for (QComboBox* list : { date_, amount_, debit_, credit_, payee_ })
         connect(list, &QComboBox::currentIndexChanged, this, &CsvColumnsDialog::updateOk);
+    // After the names are shown again, as the message names the column.
     connect(headerRow_, &QCheckBox::toggled, this, &CsvColumnsDialog::showHeaderRow);
+    connect(headerRow_, &QCheckBox::toggled, this, &CsvColumnsDialog::updateOk);
 }
 
 void CsvColumnsDialog::showSuggestion(const CsvColumnChoice& suggested)
@@ -201,10 +210,17 @@ void CsvColumnsDialog::showHeaderRow()
     rows_->resizeColumnsToContents();
 }
 
+// A column chosen twice is said here, where it can be mended, rather than
+// by the reader once the window has gone.
 void CsvColumnsDialog::updateOk()
 {
     const bool amount = chosen(*amount_) >= 0 || chosen(*debit_) >= 0 || chosen(*credit_) >= 0;
-    ok_->setEnabled(chosen(*date_) >= 0 && amount);
+    const std::optional<RepeatedCsvColumn> repeated = repeatedCsvColumn(choice());
+    repeated_->setText(repeated ? QStringLiteral("\"%1\" is chosen for both the %2 and the %3.")
+                                      .arg(date_->itemText(date_->findData(repeated->column)),
+                                          repeated->firstRole, repeated->secondRole)
+                                : QString());
+    ok_->setEnabled(chosen(*date_) >= 0 && amount && !repeated);
 }
 
 CsvColumnChoice CsvColumnsDialog::choice() const

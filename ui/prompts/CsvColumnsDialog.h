@@ -15,8 +15,9 @@ class QTableWidget;
 // on its own, and the choice of which column holds the date, the amount (or
 // the debit and the credit) and the payee, of the date order and of whether
 // the first row is a header. It opens on the question's suggestion; OK is
-// open once a date and an amount column are chosen. Whether the choice fits
-// the file is left to the reader, which says why where it does not.
+// open once a date and an amount column are chosen, each column for one thing
+// only. Whether the choice fits the rows is left to the reader, which says
+// why where it does not.
 namespace cashvane {
 
 class CsvColumnsDialog final : public QDialog {
@@ -41,6 +42,7 @@ private:
     QComboBox* payee_ = nullptr;
     QComboBox* dateOrder_ = nullptr;
     QCheckBox* headerRow_ = nullptr;
+    QLabel* repeated_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

@@ -11,7 +11,8 @@
 
 // The window choosing a CSV file's columns: it opens on the suggestion,
 // shows the header's names where the first row is a header, keeps OK shut
-// until a date and an amount are chosen, and gives back what is chosen.
+// until a date and an amount are chosen, each column once, and gives back
+// what is chosen.
 namespace cashvane::test {
 namespace {
 
@@ -92,6 +93,24 @@ TEST(CsvColumnsDialog, OkWaitsForADateAndAnAmount)
     EXPECT_TRUE(ok.isEnabled()) << "a date and a credit column";
     control<QComboBox>(dialog, "csvCredit").setCurrentIndex(0);
     EXPECT_FALSE(ok.isEnabled()) << "the credit column taken back";
+}
+
+// One column for two things is said in the window, by the name it shows the
+// column by, and OK stays shut until it is mended.
+TEST(CsvColumnsDialog, OneColumnChosenTwiceIsSaidAndKeepsOkShut)
+{
+    CsvColumnsDialog dialog("wyciag.csv", polishQuestion());
+    auto& ok = control<QPushButton>(dialog, "ok");
+    const auto& repeated = control<QLabel>(dialog, "csvRepeated");
+    EXPECT_TRUE(repeated.text().isEmpty());
+    control<QComboBox>(dialog, "csvPayee").setCurrentIndex(3); // Obciążenia, the amount
+    EXPECT_EQ(repeated.text(), "\"Obciążenia\" is chosen for both the amount and the payee.");
+    EXPECT_FALSE(ok.isEnabled());
+    control<QCheckBox>(dialog, "csvHeaderRow").setChecked(false);
+    EXPECT_EQ(repeated.text(), "\"Column 3\" is chosen for both the amount and the payee.");
+    control<QComboBox>(dialog, "csvPayee").setCurrentIndex(2);
+    EXPECT_TRUE(repeated.text().isEmpty());
+    EXPECT_TRUE(ok.isEnabled());
 }
 
 TEST(CsvColumnsDialog, OkGivesTheChangedChoice)
