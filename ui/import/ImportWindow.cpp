@@ -31,7 +31,6 @@ namespace {
 
 namespace id = control::importing;
 
-constexpr int kLeastButtonWidth = 100;
 constexpr int kWidestFound = 760;
 constexpr int kFoundRows = 12;
 constexpr int kMissingRows = 6;

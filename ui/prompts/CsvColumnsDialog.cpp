@@ -18,7 +18,6 @@ namespace cashvane {
 
 namespace {
 
-constexpr int kLeastButtonWidth = 80;
 constexpr int kNoColumn = -1;
 
 QString reasonText(const CsvQuestion& question)

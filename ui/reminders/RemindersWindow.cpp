@@ -19,8 +19,6 @@ namespace {
 
 namespace id = control::reminders;
 
-constexpr int kLeastButtonWidth = 80;
-
 // "Off", "1 day", "2 days" .. "14 days": item d stands for d days.
 void fillDayChoices(QComboBox& list)
 {

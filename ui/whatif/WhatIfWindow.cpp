@@ -29,7 +29,6 @@ namespace {
 
 namespace id = control::whatif;
 
-constexpr int kLeastButtonWidth = 100;
 const QString kTitle = QStringLiteral("What If");
 const QString kFilter = QStringLiteral("What-If Files | *.json");
 
