@@ -47,13 +47,14 @@ CsvQuestion showing(const std::vector<CsvRecord>& records, std::size_t from)
 }
 
 std::optional<CsvQuestion> dateOrderQuestion(
-    const std::vector<CsvRecord>& records, const CsvHeader& header)
+    const std::vector<CsvRecord>& records, const CsvHeader& header, DateOrder usual)
 {
     const Result<std::vector<const CsvRecord*>> rows = csvDataRows(records, header);
     if (!rows.ok() || !datesAmbiguous(csvDateCells(rows.value(), header.layout.date)))
         return std::nullopt;
     CsvQuestion question = showing(records, header.preambleEnd);
     question.suggested = choiceOf(header.layout);
+    question.suggested.dateOrder = usual;
     question.askDateOrder = true;
     return question;
 }
@@ -175,7 +176,7 @@ std::optional<DateOrder> shownOrder(const std::vector<const CsvRecord*>& rows, i
 // A file without a header the program reads: the table starts at the first
 // line as wide as most, which is its header unless it holds a date or an
 // amount.
-std::optional<CsvQuestion> columnsQuestion(const std::vector<CsvRecord>& records)
+std::optional<CsvQuestion> columnsQuestion(const std::vector<CsvRecord>& records, DateOrder usual)
 {
     const int width = usualWidth(records);
     if (width < 2)
@@ -193,7 +194,7 @@ std::optional<CsvQuestion> columnsQuestion(const std::vector<CsvRecord>& records
     question.suggested.headerRow = header;
     const std::optional<DateOrder> order
         = shownOrder(rowsFrom(records, body, width, records.size()), guess.date);
-    question.suggested.dateOrder = order.value_or(DateOrder::DayMonthYear);
+    question.suggested.dateOrder = order.value_or(usual);
     question.askColumns = true;
     question.askDateOrder = !order;
     return question;
@@ -201,7 +202,7 @@ std::optional<CsvQuestion> columnsQuestion(const std::vector<CsvRecord>& records
 
 } // namespace
 
-std::optional<CsvQuestion> csvQuestion(const QByteArray& bytes)
+std::optional<CsvQuestion> csvQuestion(const QByteArray& bytes, DateOrder usual)
 {
     if (detectStatementFormat(bytes) != StatementFormat::Csv)
         return std::nullopt;
@@ -212,8 +213,20 @@ std::optional<CsvQuestion> csvQuestion(const QByteArray& bytes)
     if (!table.ok())
         return std::nullopt;
     if (const std::optional<CsvHeader> header = findCsvHeader(table.value().records))
-        return dateOrderQuestion(table.value().records, *header);
-    return columnsQuestion(table.value().records);
+        return dateOrderQuestion(table.value().records, *header, usual);
+    return columnsQuestion(table.value().records, usual);
+}
+
+DateOrder usualDateOrder(const QLocale& locale)
+{
+    // Locales that put the year first say nothing of day and month in the
+    // other orders; most of the world writes the day first.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype month = format.indexOf(u'M');
+    const qsizetype day = format.indexOf(u'd');
+    const qsizetype year = format.indexOf(u'y');
+    const bool monthFirst = month >= 0 && (day < 0 || month < day) && (year < 0 || month < year);
+    return monthFirst ? DateOrder::MonthDayYear : DateOrder::DayMonthYear;
 }
 
 } // namespace cashvane

@@ -3,6 +3,7 @@
 #include "CsvColumnChoice.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QStringList>
 
 #include <optional>
@@ -29,7 +30,14 @@ struct CsvQuestion {
 // None when `bytes` are no CSV (FormatDetection.h), when the file reads on
 // its own, or when it is refused for a reason that no choice of columns
 // mends: it does not decode, a quote is never closed, it has but one column,
-// or the rows under a header the program reads are refused.
-std::optional<CsvQuestion> csvQuestion(const QByteArray& bytes);
+// or the rows under a header the program reads are refused. Dates that read
+// both ways are suggested in `usual` order, that of the user's own dates.
+std::optional<CsvQuestion> csvQuestion(
+    const QByteArray& bytes, DateOrder usual = DateOrder::DayMonthYear);
+
+// Month first where `locale` writes its short dates month first, else day
+// first: a bank exports in its customers' order, who most often share the
+// user's.
+DateOrder usualDateOrder(const QLocale& locale);
 
 } // namespace cashvane

@@ -111,5 +111,36 @@ INSTANTIATE_TEST_SUITE_P(Files, CsvQuestionCase,
             "Date,Amount\n05/01/2024,-1.00\nnone,-2.00\n06/02/2024,-3.00\n", std::nullopt }),
     test::CaseName {});
 
+// Dates that read both ways are offered in the order of the user's own dates;
+// dates that settle it keep theirs.
+TEST(CsvQuestion, SuggestsTheUsersOwnOrderOnlyWhereTheDatesDoNotSayTheirs)
+{
+    const QByteArray named = "Date,Amount,Payee\n05/01/2024,-12.50,Grocer\n06/02/2024,15,Pay\n";
+    const QByteArray headerless = "05/01/2024;Grocer;-12.50\n06/02/2024;Employer;1500.00\n";
+    const QByteArray settled = "05/01/2024;Grocer;-12.50\n13/01/2024;Employer;1500.00\n";
+    for (const QByteArray& bytes : { named, headerless }) {
+        for (const DateOrder usual : { kDayMonth, kMonthDay }) {
+            const std::optional<CsvQuestion> question = csvQuestion(bytes, usual);
+            ASSERT_TRUE(question) << bytes.constData();
+            EXPECT_TRUE(question->askDateOrder) << bytes.constData();
+            EXPECT_EQ(question->suggested.dateOrder, usual) << bytes.constData();
+        }
+    }
+    const std::optional<CsvQuestion> question = csvQuestion(settled, kMonthDay);
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(question->askDateOrder);
+    EXPECT_EQ(question->suggested.dateOrder, kDayMonth);
+}
+
+// Year-first locales say nothing of the order of day and month elsewhere.
+TEST(CsvQuestion, MonthFirstOnlyWhereTheLocaleWritesTheMonthFirst)
+{
+    const std::vector<std::pair<const char*, DateOrder>> locales
+        = { { "en_US", kMonthDay }, { "en_GB", kDayMonth }, { "de_DE", kDayMonth },
+              { "fr_FR", kDayMonth }, { "sv_SE", kDayMonth }, { "ja_JP", kDayMonth } };
+    for (const auto& [name, order] : locales)
+        EXPECT_EQ(usualDateOrder(QLocale(QString::fromLatin1(name))), order) << name;
+}
+
 } // namespace
 } // namespace cashvane

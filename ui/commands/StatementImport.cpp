@@ -32,7 +32,8 @@ QString chooseStatementFile(Prompts& prompts, const QString& homeDir)
 }
 
 // A CSV file that does not tell its columns or its date order is read as the
-// user says, once asked; Cancel there needs no message.
+// user says, once asked; Cancel there needs no message. Dates that read both
+// ways are offered in the order of the desktop's own dates.
 std::optional<ImportedStatement> readStatementForImport(Prompts& prompts, const QString& path)
 {
     const Result<StatementFile> read = readStatementFile(path);
@@ -40,7 +41,7 @@ std::optional<ImportedStatement> readStatementForImport(Prompts& prompts, const 
         return importedStatement(read.value());
     const Result<QByteArray, ReadFailure> bytes = readWholeFile(path, kMostStatementBytes);
     const std::optional<CsvQuestion> question
-        = bytes.ok() ? csvQuestion(bytes.value()) : std::nullopt;
+        = bytes.ok() ? csvQuestion(bytes.value(), usualDateOrder(QLocale())) : std::nullopt;
     if (!question) {
         showUnread(prompts, read.reason());
         return std::nullopt;

@@ -403,6 +403,26 @@ TEST_F(ImportStatement, AsksForTheColumnsOfACsvFileThatDoesNotTellThem)
     EXPECT_TRUE(prompts_.allAnswersUsed());
 }
 
+// Dates that read both ways are offered in the order the desktop writes its
+// own dates in.
+TEST_F(ImportStatement, OffersDatesThatReadBothWaysInTheDesktopsOrder)
+{
+    openProfile(householdProfile());
+    const QString path = writeStatement(
+        "Date,Amount,Payee\n05/01/2010,-25.00,TELCO\n06/02/2010,-25.00,TELCO\n", "phone.csv");
+    const QLocale desktop;
+    for (const auto& [locale, order] : { std::pair { "en_US", DateOrder::MonthDayYear },
+             std::pair { "en_GB", DateOrder::DayMonthYear } }) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        prompts_.chooseColumns(std::nullopt);
+        importFile(path);
+        ASSERT_FALSE(prompts_.csvQuestions.empty());
+        EXPECT_EQ(prompts_.csvQuestions.back().suggested.dateOrder, order) << locale;
+    }
+    QLocale::setDefault(desktop);
+    EXPECT_TRUE(prompts_.allAnswersUsed());
+}
+
 // What the plan expected of the current account in June and July that the
 // statement does not hold. The statement holds a coffee on 1 June and one
 // swim, a day late, on 10 July.
