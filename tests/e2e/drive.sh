@@ -32,12 +32,35 @@ fail() {
     exit 1
 }
 
+# xdotool walks the window tree, and a window destroyed during the walk (a
+# dialog closing) ends it with an X error, BadWindow, and no answer or a list
+# cut short. Each search below is made again when it ended so.
+
 # wait_for_window TITLE SECONDS: prints the id of the visible window whose
 # title is exactly TITLE, waiting for it to appear.
 wait_for_window() {
-    local pattern
+    local pattern id left deadline=$((SECONDS + $2))
     pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-    timeout "$2" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null | head -n 1
+    while left=$((deadline - SECONDS)) && [ "$left" -gt 0 ]; do
+        # --sync answers only once the window is there, or ends on an error.
+        id=$(timeout "$left" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null \
+            | head -n 1) || true
+        if [ -n "$id" ]; then
+            printf '%s\n' "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# visible_window_ids: the ids of the windows shown, a line each.
+visible_window_ids() {
+    local output
+    while :; do
+        output=$(xdotool search --onlyvisible --name '.' 2>&1) || true
+        [[ $output == *'X Error'* ]] || break
+    done
+    grep -E '^[0-9]+$' <<< "$output" || true
 }
 
 # window TITLE: waits for the window, gives it the keyboard and prints its id.
@@ -56,7 +79,7 @@ wait_until_closed() {
     local tries=$((step_wait * 10))
     # The list is taken whole before it is searched: under pipefail, grep -q
     # leaving at its match could end xdotool by SIGPIPE and end the wait early.
-    while grep -qx "$1" <<< "$(xdotool search --onlyvisible --name '.' 2>/dev/null)"; do
+    while grep -qx "$1" <<< "$(visible_window_ids)"; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "the window \"$2\" is still open"
         sleep 0.1

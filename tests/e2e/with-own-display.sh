@@ -37,7 +37,7 @@ for number in $(seq "$first" $((first + 40))); do
     # Ours once its lock holds its process id and it answers.
     for _ in $(seq 1 600); do
         kill -0 "$server" 2>/dev/null || break
-        if [ "$(tr -d ' \n' < "/tmp/.X$number-lock" 2>/dev/null)" = "$server" ] && answers "$number"; then
+        if [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$number-lock")" = "$server" ] && answers "$number"; then
             display=$number
             break
         fi
