@@ -53,10 +53,11 @@ wait_for_window() {
     return 1
 }
 
-# visible_window_ids: the ids of the windows shown, a line each.
+# visible_window_ids: the ids of the windows shown, a line each. Windows go
+# away one at a time, so a few walks are enough; the last is taken as it is.
 visible_window_ids() {
     local output
-    while :; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
         output=$(xdotool search --onlyvisible --name '.' 2>&1) || true
         [[ $output == *'X Error'* ]] || break
     done
