@@ -55,8 +55,8 @@ void addListing(
 
 } // namespace
 
-RecalculationResult recalculate(
-    const Profile& profile, CalendarTime now, CalendarTime startTime, RandomSource& random)
+RecalculationResult recalculate(const Profile& profile, CalendarTime now, CalendarTime startTime,
+    RandomSource& random, int forecastDays)
 {
     RecalculationResult result;
     result.profileNameLabel = profile.profileName;
@@ -86,6 +86,7 @@ RecalculationResult recalculate(
     writeField(result,
         { report::kCashflowBlockLine + incomes + expenses + accounts, report::kBlockColumn },
         std::move(projection.block));
+    result.dailyForecast = cashvane::forecastDays(profile, now, forecastDays);
     return result;
 }
 

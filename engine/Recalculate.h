@@ -2,6 +2,7 @@
 
 #include "engine/RandomSource.h"
 #include "engine/RecalculationResult.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 
@@ -13,9 +14,10 @@
 // left to the caller.
 namespace cashvane {
 
-// `now` dates the projection; `startTime` is when the program started, which
-// the window's date label and the report's date show for as long as it runs.
-RecalculationResult recalculate(
-    const Profile& profile, CalendarTime now, CalendarTime startTime, RandomSource& random);
+// `now` dates the projection and the daily forecast; `startTime` is when the
+// program started, which the window's date label and the report's date show
+// for as long as it runs. The daily forecast looks `forecastDays` ahead.
+RecalculationResult recalculate(const Profile& profile, CalendarTime now, CalendarTime startTime,
+    RandomSource& random, int forecastDays = kDefaultForecastDays);
 
 } // namespace cashvane

@@ -3,6 +3,7 @@
 #include "engine/ChartSlice.h"
 #include "engine/ListRows.h"
 #include "engine/ReportField.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/forecast/Forecast.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ struct RecalculationResult {
     std::vector<ColouredRow> projection; // weeks 1 to 52
     std::vector<ReportField> reportFields;
     ChartSlices chartSlices; // one per expense
-    Forecast forecast; // the projection by account, with the items behind each week
+    Forecast forecast; // the projection's weeks, with the items behind each week
+    DailyForecast dailyForecast; // the Forecast page's, on the entries' due dates
 
     bool operator==(const RecalculationResult&) const = default;
 };

@@ -97,6 +97,12 @@ CalendarDate dateOf(CalendarTime t)
     return civilFromDays(floorDiv(t, kSecondsPerDay));
 }
 
+QDate dayOf(CalendarTime t)
+{
+    const CalendarDate date = dateOf(t);
+    return QDate(date.year, date.month, date.day);
+}
+
 QString maskedDate(QStringView mask, CalendarTime t)
 {
     const CalendarDate date = dateOf(t);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -43,6 +44,9 @@ int dayOfWeek(CalendarTime t);
 
 // The calendar date on which t falls.
 CalendarDate dateOf(CalendarTime t);
+
+// The same day as a QDate, for the due dates and the daily forecast.
+QDate dayOf(CalendarTime t);
 
 // Writes t through a date mask: "%yyyy" (four-digit year), "%yy" (last two
 // digits), "%mm" and "%dd" (two digits each), in either case; every other

@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::chrono::hours kCheckEvery(1);
 
-QDate calendarDay(CalendarTime time)
-{
-    const CalendarDate date = dateOf(time);
-    return QDate(date.year, date.month, date.day);
-}
-
 } // namespace
 
 DailyReminders::DailyReminders(
@@ -35,14 +29,14 @@ void DailyReminders::start()
 
 void DailyReminders::check()
 {
-    if (calendarDay(clock_()) != lastRound_)
+    if (dayOf(clock_()) != lastRound_)
         remind();
 }
 
 void DailyReminders::remind()
 {
     const CalendarTime now = clock_();
-    lastRound_ = calendarDay(now);
+    lastRound_ = dayOf(now);
     sendReminders(profile_(), now, places_, notifier_);
 }
 

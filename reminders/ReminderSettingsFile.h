@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/due/Reminders.h"
+#include "engine/forecast/DailyForecast.h"
 
 #include <QString>
 
@@ -19,5 +20,13 @@ ReminderSettings readReminderSettings(const QString& file);
 
 // Whether they were written.
 bool writeReminderSettings(const QString& file, const ReminderSettings& settings);
+
+// How far the Forecast page, What If and Import Statement look ahead, kept
+// beside the reminders' settings; the default where the file holds none or
+// one this program does not know.
+Horizon readForecastHorizon(const QString& file);
+
+// Whether it was written.
+bool writeForecastHorizon(const QString& file, Horizon horizon);
 
 } // namespace cashvane

@@ -51,7 +51,7 @@ Result<Cents> centsOf(double amount)
     return parseAmount(QString::fromLatin1(digits, written.ptr - digits), DecimalMark::Point);
 }
 
-QDate dayOf(time_t moment)
+QDate postedDay(time_t moment)
 {
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(moment), Qt::UTC).date();
 }
@@ -122,7 +122,7 @@ private:
             problem_ = which + QStringLiteral(": ") + amount.reason();
             return;
         }
-        StatementTransaction transaction { dayOf(data.date_posted), amount.value(),
+        StatementTransaction transaction { postedDay(data.date_posted), amount.value(),
             textOf(data.name, data.name_valid), textOf(data.memo, data.memo_valid) };
         const QString account = textOf(data.account_id, data.account_id_valid);
         const auto statement = std::find_if(statements_.rbegin(), statements_.rend(),
@@ -150,7 +150,7 @@ private:
             if (balance.ok())
                 statement.closingBalance = balance.value();
             if (data.ledger_balance_date_valid)
-                statement.closingDate = dayOf(data.ledger_balance_date);
+                statement.closingDate = postedDay(data.ledger_balance_date);
         }
         statements_.push_back(
             { std::move(statement), textOf(data.account_id, data.account_id_valid) });

@@ -1,6 +1,8 @@
+#include "bench/ui/FullProfile.h"
 #include "engine/BankingList.h"
 #include "engine/Recalculate.h"
 #include "engine/forecast/CashflowProjection.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/forecast/Forecast.h"
 #include "model/Choices.h"
 
@@ -14,7 +16,8 @@
 // that profile on their own, which is what the projection and forecast
 // commands work out before writing their tables. The projection is made from
 // the forecast's weeks, so it is also measured from a forecast worked out
-// beforehand: what the pass spends on it beyond the forecast.
+// beforehand: what the pass spends on it beyond the forecast. Last, the
+// daily forecast on the entries' due dates, over one year and five.
 // Run from the build folder:
 //   bench/engine/recalculate_bench
 namespace {
@@ -119,6 +122,42 @@ void forecastFullProfile(benchmark::State& state)
 }
 
 BENCHMARK(forecastFullProfile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The daily forecast of the Forecast page, What If and the reminders, over a
+// year and over five (from 11 August 2010: 365 and 1826 days).
+void forecastDaysOfFullProfile(benchmark::State& state)
+{
+    const cashvane::Profile profile = fullProfile();
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    const int days = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cashvane::forecastDays(profile, now, days));
+}
+
+BENCHMARK(forecastDaysOfFullProfile)
+    ->Arg(365)
+    ->Arg(1826)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The same for the windows' full profile, whose every entry runs without end
+// and a sixth of them daily: about 42 items a day.
+void forecastDaysOfEndlessProfile(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    const cashvane::Profile profile = cashvane::bench::fullProfile(now);
+    const int days = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cashvane::forecastDays(profile, now, days));
+}
+
+BENCHMARK(forecastDaysOfEndlessProfile)
+    ->Arg(365)
+    ->Arg(1826)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

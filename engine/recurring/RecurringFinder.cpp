@@ -223,7 +223,7 @@ RegularSpending spendingOf(const Group& group, const std::vector<Line>& rest, qi
 }
 
 // No day for kInvalidTime: then no line is too late.
-QDate dayOf(CalendarTime time)
+QDate dayOrNone(CalendarTime time)
 {
     if (time == kInvalidTime)
         return {};
@@ -288,7 +288,7 @@ Scenario additionsOf(const std::vector<FoundSeries>& found)
 RecurringFindings findRecurring(
     const std::vector<StatementTransaction>& lines, const FinderInput& input)
 {
-    const std::vector<Group> groups = groupsOf(lines, dayOf(input.now));
+    const std::vector<Group> groups = groupsOf(lines, dayOrNone(input.now));
     const History history = historyOf(groups, input);
     const qint64 historyDays = history.first.daysTo(history.last) + 1;
     RecurringFindings findings;
