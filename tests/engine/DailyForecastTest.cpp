@@ -265,6 +265,122 @@ TEST_P(UnknownLines, SayWhyAndShowNoFigures)
 
 INSTANTIATE_TEST_SUITE_P(Figures, UnknownLines, testing::ValuesIn(kUnknownCases), test::CaseName());
 
+// Where an entry's money goes, in a profile of two accounts.
+struct LineCase {
+    const char* name;
+    int bankIndex;
+    int paidInCash;
+    int line; // the account's number, or 0 for the cash
+};
+
+const LineCase kLines[] = {
+    { "FirstAccount", 1, 0, 1 },
+    { "SecondAccount", 2, 0, 2 },
+    { "PaidInCash", 1, 1, 0 },
+    { "NoAccount", 0, 0, 0 },
+    { "AccountPastTheLast", 3, 0, 0 },
+    { "NegativeIndex", -1, 0, 0 },
+};
+
+class ForecastLines : public testing::TestWithParam<LineCase> { };
+
+TEST_P(ForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
+{
+    const LineCase& c = GetParam();
+    const Profile profile = test::profileWith(
+        { chargedTo(entry(F::Weekly, 10.0f, { 14, 12, 2026 }), c.bankIndex, c.paidInCash) }, {},
+        { account("Main", "", 100.0f), account("Savings", "", 50.0f) });
+    const DailyForecast forecast = forecastDays(profile, k14December2026, 13);
+    ASSERT_EQ(forecast.days.size(), 2u);
+    EXPECT_EQ(forecast.days[0].items.at(0).account, c.line);
+    EXPECT_EQ(forecast.accounts[0].end, c.line == 1 ? 12000 : 10000);
+    EXPECT_EQ(forecast.accounts[1].end, c.line == 2 ? 7000 : 5000);
+    EXPECT_EQ(forecast.cash.end, c.line == 0 ? 2000 : 0);
+    EXPECT_EQ(forecast.total.end, 17000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ForecastLines, testing::ValuesIn(kLines), test::CaseName());
+
+// An account goes by the name the Banking page shows, and by its number where
+// that shows nothing; it is the second of two, so the number is not the index.
+struct AccountNameCase {
+    const char* name;
+    const char* accountName;
+    const char* bankName;
+    const char* shown;
+};
+
+const AccountNameCase kAccountNames[] = {
+    { "OwnName", "Savings", "Big Bank", "Savings" },
+    { "BlankNameShowsTheBank", "   ", "Big Bank", "Big Bank" },
+    { "NoNameAtAll", "", "", "Account #2" },
+};
+
+class ForecastAccountNames : public testing::TestWithParam<AccountNameCase> { };
+
+TEST_P(ForecastAccountNames, AreTheNamesTheWindowShows)
+{
+    const Profile profile = test::profileWith({}, {},
+        { account("Main", "", 100.0f),
+            account(QString::fromUtf8(GetParam().accountName),
+                QString::fromUtf8(GetParam().bankName), 50.0f) });
+    const DailyForecast forecast = forecastDays(profile, k14December2026, 30);
+    ASSERT_EQ(forecast.accounts.size(), 2u);
+    EXPECT_EQ(forecast.accounts[1].index, 2);
+    EXPECT_EQ(forecast.accounts[1].name, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(forecast.cash.name, "Cash");
+    EXPECT_EQ(forecast.total.name, "Total");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, ForecastAccountNames, testing::ValuesIn(kAccountNames), test::CaseName());
+
+// Over the limit means balance + limit < 0: a limit of 100.00 lets the balance
+// reach -100.00, a negative limit of -50.00 asks it to stay at 50.00 or above.
+struct LimitCase {
+    const char* name;
+    float balance;
+    float overdraftLimit;
+    std::optional<QDate> firstDayOver; // 10.00 goes out every day from today
+    Cents safeToSpend;
+};
+
+const LimitCase kLimits[] = {
+    { "NeverOver", 1000.0f, 0.0f, std::nullopt, 89000 },
+    { "AtTheLimitIsNotOver", 10.0f, 100.0f, std::nullopt, 0 },
+    { "OverFromToday", -200.0f, 100.0f, QDate(2026, 12, 14), 0 },
+    { "NegativeLimit", 100.0f, -50.0f, QDate(2026, 12, 19), 0 },
+    { "NoLimitGoesOverBelowZero", 25.0f, 0.0f, QDate(2026, 12, 16), 0 },
+};
+
+class ForecastLimits : public testing::TestWithParam<LimitCase> { };
+
+TEST_P(ForecastLimits, TheFirstDayOverTheOverdraftLimit)
+{
+    const LimitCase& c = GetParam();
+    const Profile profile
+        = test::profileWith({}, { onAccount(F::Daily, 10.0f, { 14, 12, 2026 }, 1) },
+            { account("Main", "", c.balance, c.overdraftLimit) });
+    const DailyForecast forecast = forecastDays(profile, k14December2026, 10);
+    EXPECT_EQ(forecast.accounts[0].firstDayOverLimit, c.firstDayOver);
+    EXPECT_EQ(forecast.accounts[0].safeToSpend, c.safeToSpend);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, ForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
+
+// A fortnightly expense and a fortnightly income a week apart: the balance
+// goes 50.00, 100.00, 50.00, ... The lowest is 50.00, first reached today.
+TEST(DailyForecast, ALowPointReachedAgainKeepsTheFirstDay)
+{
+    const Profile profile = test::profileWith(
+        { onAccount(F::Fortnightly, 50.0f, { 21, 12, 2026 }, 1) },
+        { onAccount(F::Fortnightly, 50.0f, { 14, 12, 2026 }, 1) }, { account("Main", "", 100.0f) });
+    const DailyForecast forecast = forecastDays(profile, k14December2026, 60);
+    EXPECT_EQ(forecast.accounts[0].lowest, 5000);
+    EXPECT_EQ(forecast.accounts[0].lowestDate, QDate(2026, 12, 14));
+    EXPECT_EQ(forecast.total.lowestDate, QDate(2026, 12, 14));
+}
+
 TEST(DailyForecast, EntriesOffTheCalendarPayNothingAndAreNamed)
 {
     RecurringEntry impossible = onAccount(F::Monthly, 10.0f, { 31, 2, 2026 }, 1);
