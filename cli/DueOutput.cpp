@@ -36,11 +36,13 @@ Json overLimitJson(const OverLimitWarning& warning)
     Json json = Json::object();
     json["index"] = warning.index;
     json["name"] = text(warning.name);
-    json["week_ending"] = text(maskedDate(u"%yyyy-%mm-%dd", warning.weekEnding));
-    json["balance"] = text(moneyText(warning.balance));
-    json["overdraft_limit"] = text(moneyText(warning.overdraftLimit));
+    json["date"] = text(warning.date.toString(Qt::ISODate));
+    json["balance"] = text(centsText(warning.balance));
+    json["overdraft_limit"] = text(centsText(warning.overdraftLimit));
     return json;
 }
+
+} // namespace
 
 Json offCalendarJson(const OffCalendar& entry)
 {
@@ -51,8 +53,6 @@ Json offCalendarJson(const OffCalendar& entry)
     json["reason"] = text(entry.reason);
     return json;
 }
-
-} // namespace
 
 Json dueJson(const DueNotice& notice)
 {
@@ -69,9 +69,7 @@ QByteArray dueText(const DueNotice& notice)
     for (const DueDate& due : notice.due)
         lines += dueLine(due) + u'\n';
     for (const OverLimitWarning& warning : notice.overLimit)
-        lines += QStringLiteral("%1 (balance %2, limit %3)\n")
-                     .arg(overLimitSentence(warning), signedAmountText(warning.balance),
-                         moneyText(warning.overdraftLimit));
+        lines += overLimitSentence(warning) + u'\n';
     for (const OffCalendar& entry : notice.notOnCalendar)
         lines += QStringLiteral("Not on the calendar: %1\n").arg(offCalendarText(entry));
     return lines.toUtf8();

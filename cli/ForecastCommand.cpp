@@ -1,9 +1,10 @@
+#include "CountOption.h"
 #include "ForecastTable.h"
 #include "Output.h"
 #include "SessionInput.h"
 #include "Subcommands.h"
 #include "TableFormat.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/scenario/ScenarioJson.h"
 
 namespace cashvane::cli {
@@ -31,14 +32,16 @@ std::optional<Profile> forecastProfile(const SessionInput& input, const QString&
     return std::move(outcome).value();
 }
 
+constexpr CountRange kForecastDays { kDefaultForecastDays, kFewestForecastDays, kMostForecastDays };
+
 // With a scenario, the JSON also carries the forecast without it, so that a
 // script sees both.
-QByteArray forecastJsonBytes(const Forecast& forecast, const std::optional<Forecast>& baseline)
+QByteArray forecastJsonBytes(
+    const DailyForecast& forecast, const std::optional<DailyForecast>& baseline)
 {
     Json json = forecastJson(forecast);
-    if (baseline) {
-        json["baseline"] = forecastBaselineJson(*baseline);
-    }
+    if (baseline)
+        json["baseline"] = forecastJson(*baseline);
     return QByteArray::fromStdString(json.dump(2) + "\n");
 }
 
@@ -49,13 +52,17 @@ int showForecast(const QStringList& words)
     const QString command = QStringLiteral("forecast");
     const std::optional<SessionInput> input = readSessionInput(
         { command,
-            QStringLiteral(
-                "forecast FILE.cfp [--now T] [--format json|csv] [--scenario S.json] [-o OUT]"),
-            { QStringLiteral("--now"), QStringLiteral("--format"), QStringLiteral("--scenario"),
-                QStringLiteral("-o") },
+            QStringLiteral("forecast FILE.cfp [--now T] [--days N] [--format json|csv] "
+                           "[--scenario S.json] [-o OUT]"),
+            { QStringLiteral("--now"), QStringLiteral("--days"), QStringLiteral("--format"),
+                QStringLiteral("--scenario"), QStringLiteral("-o") },
             {} },
         words);
     if (!input)
+        return kFailure;
+    const std::optional<int> days
+        = countOption(input->arguments, command, QStringLiteral("--days"), kForecastDays);
+    if (!days)
         return kFailure;
     const std::optional<TableFormat> format
         = formatOption(input->arguments, command, TableFormat::JsonArray);
@@ -64,12 +71,12 @@ int showForecast(const QStringList& words)
     const std::optional<Profile> profile = forecastProfile(*input, command);
     if (!profile)
         return kFailure;
-    const Forecast forecast = forecastCashflow(*profile, input->now);
+    const DailyForecast forecast = forecastDays(*profile, input->now, *days);
     if (*format == TableFormat::Csv)
         return writeResult(input->out, forecastCsv(forecast));
-    std::optional<Forecast> baseline;
+    std::optional<DailyForecast> baseline;
     if (input->arguments.option(QStringLiteral("--scenario")))
-        baseline = forecastCashflow(input->profile, input->now);
+        baseline = forecastDays(input->profile, input->now, *days);
     return writeResult(input->out, forecastJsonBytes(forecast, baseline));
 }
 

@@ -1,141 +1,148 @@
 #include "ForecastTable.h"
 
+#include "DueOutput.h"
 #include "ProjectionTable.h"
 #include "model/ListKindNames.h"
-#include "model/Money.h"
 
 namespace cashvane::cli {
 
 namespace {
 
-std::string money(float amount)
+std::string money(Cents cents)
 {
-    return moneyText(amount).toStdString();
+    return centsText(cents).toStdString();
 }
 
-std::string isoDate(CalendarTime t)
+std::string isoDay(QDate date)
 {
-    return maskedDate(u"%yyyy-%mm-%dd", t).toStdString();
+    return date.toString(Qt::ISODate).toStdString();
 }
 
-// A line that stopped being a number says why, only where it is so, so the
-// usual output stays as it was.
-void addUnknown(Json& json, const QString& unknownBecause)
+// The day's balance of a line, or null when the line is unknown.
+Json balanceJson(const LineOutlook& line, Cents balance)
 {
-    if (!unknownBecause.isEmpty())
-        json["unknown_because"] = unknownBecause.toStdString();
+    return line.known() ? Json(money(balance)) : Json(nullptr);
 }
 
-Json lowPointJson(const LowPoint& low, const QString& unknownBecause)
+// An unknown line's reason, in place of all its figures.
+void addUnknownBecause(Json& json, const LineOutlook& line)
+{
+    json["unknown_because"] = line.unknownBecause.toStdString();
+}
+
+// The figures an account shares with the cash and the total.
+void addLowPoint(Json& json, const LineOutlook& line)
+{
+    json["opening_balance"] = money(line.opening);
+    json["lowest_balance"] = money(line.lowest);
+    json["lowest_date"] = isoDay(line.lowestDate);
+}
+
+Json accountJson(const LineOutlook& account)
 {
     Json json = Json::object();
-    json["lowest_balance"] = money(low.balance);
-    json["lowest_week"] = low.week;
-    addUnknown(json, unknownBecause);
+    json["index"] = account.index;
+    json["name"] = account.name.toStdString();
+    if (!account.known()) {
+        addUnknownBecause(json, account);
+        return json;
+    }
+    json["overdraft_limit"] = money(account.overdraftLimit);
+    addLowPoint(json, account);
+    json["first_day_over_limit"]
+        = account.firstDayOverLimit ? Json(isoDay(*account.firstDayOverLimit)) : Json(nullptr);
+    json["safe_to_spend"] = money(account.safeToSpend);
+    json["end_balance"] = money(account.end);
     return json;
 }
 
-Json itemJson(const DueItem& item)
+// The cash or the total.
+Json sumLineJson(const LineOutlook& line)
+{
+    Json json = Json::object();
+    if (!line.known()) {
+        addUnknownBecause(json, line);
+        return json;
+    }
+    addLowPoint(json, line);
+    json["end_balance"] = money(line.end);
+    return json;
+}
+
+Json itemJson(const DayItem& item)
 {
     Json json = Json::object();
     json["list"] = QString(namesOf(item.list).key).toStdString();
     json["index"] = item.index;
     json["name"] = item.name.toStdString();
     json["amount"] = money(item.amount);
+    json["account"] = item.account;
     return json;
 }
 
-Json weekJson(const ForecastWeek& week)
+Json dayJson(const DailyForecast& forecast, const ForecastDay& day)
 {
     Json json = Json::object();
-    json["week"] = week.week;
-    json["week_ending"] = isoDate(week.weekEnding);
-    json["balance"] = money(week.balance);
+    json["date"] = isoDay(day.date);
+    json["items"] = jsonArrayOf(day.items, itemJson);
     Json accounts = Json::array();
-    for (float balance : week.accounts)
-        accounts.push_back(money(balance));
+    for (std::size_t k = 0; k < day.accounts.size(); ++k)
+        accounts.push_back(balanceJson(forecast.accounts.at(k), day.accounts[k]));
     json["accounts"] = std::move(accounts);
-    json["cash"] = money(week.cash);
-    Json items = Json::array();
-    for (const DueItem& item : week.items)
-        items.push_back(itemJson(item));
-    json["items"] = std::move(items);
+    json["cash"] = balanceJson(forecast.cash, day.cash);
+    json["total"] = balanceJson(forecast.total, day.total);
     return json;
 }
 
-Json accountJson(const AccountOutlook& account)
+QString cell(const LineOutlook& line, Cents balance)
 {
-    Json json = Json::object();
-    json["index"] = account.index;
-    json["name"] = account.name.toStdString();
-    json["overdraft_limit"] = money(account.overdraftLimit);
-    json["lowest_balance"] = money(account.lowest.balance);
-    json["lowest_week"] = account.lowest.week;
-    json["first_week_over_limit"]
-        = account.firstWeekOverLimit ? Json(*account.firstWeekOverLimit) : Json(nullptr);
-    json["end_balance"] = money(account.endBalance);
-    addUnknown(json, account.unknownBecause);
-    return json;
+    return line.known() ? centsText(balance) : QString();
 }
 
-Json forecastTotalJson(const Forecast& forecast)
+QStringList csvHeader(const DailyForecast& forecast)
 {
-    return lowPointJson(forecast.total, forecast.totalUnknownBecause);
-}
-
-Json forecastAccountsJson(const Forecast& forecast)
-{
-    Json accounts = Json::array();
-    for (const AccountOutlook& account : forecast.accounts)
-        accounts.push_back(accountJson(account));
-    return accounts;
+    const QStringList fixed
+        = { QStringLiteral("date"), QStringLiteral("cash"), QStringLiteral("total") };
+    QStringList names;
+    for (const LineOutlook& account : forecast.accounts)
+        names << account.name;
+    QStringList header = { fixed[0] };
+    for (const LineOutlook& account : forecast.accounts) {
+        const bool shared = names.count(account.name) > 1 || fixed.contains(account.name);
+        header << (shared
+                ? QStringLiteral("%1 #%2").arg(account.name, QString::number(account.index))
+                : account.name);
+    }
+    return header << fixed[1] << fixed[2];
 }
 
 } // namespace
 
-Json forecastJson(const Forecast& forecast)
+Json forecastJson(const DailyForecast& forecast)
 {
-    Json weeks = Json::array();
-    for (const ForecastWeek& week : forecast.weeks)
-        weeks.push_back(weekJson(week));
     Json json = Json::object();
-    json["weeks"] = std::move(weeks);
-    json["accounts"] = forecastAccountsJson(forecast);
-    json["cash"] = lowPointJson(forecast.cash, forecast.cashUnknownBecause);
-    json["total"] = forecastTotalJson(forecast);
+    json["first"] = isoDay(forecast.first);
+    json["last"] = isoDay(forecast.last);
+    json["accounts"] = jsonArrayOf(forecast.accounts, accountJson);
+    json["cash"] = sumLineJson(forecast.cash);
+    json["total"] = sumLineJson(forecast.total);
+    json["not_on_calendar"] = jsonArrayOf(forecast.notOnCalendar, offCalendarJson);
+    Json days = Json::array();
+    for (const ForecastDay& day : forecast.days)
+        days.push_back(dayJson(forecast, day));
+    json["days"] = std::move(days);
     return json;
 }
 
-Json forecastBaselineJson(const Forecast& forecast)
+QByteArray forecastCsv(const DailyForecast& forecast)
 {
-    Json json = Json::object();
-    json["total"] = forecastTotalJson(forecast);
-    json["accounts"] = forecastAccountsJson(forecast);
-    json["cash"] = lowPointJson(forecast.cash, forecast.cashUnknownBecause);
-    return json;
-}
-
-QByteArray forecastCsv(const Forecast& forecast)
-{
-    const QStringList fixed = { QStringLiteral("week"), QStringLiteral("week_ending"),
-        QStringLiteral("balance"), QStringLiteral("cash") };
-    QStringList names;
-    for (const AccountOutlook& account : forecast.accounts)
-        names << account.name;
-    QStringList header = fixed.mid(0, 3);
-    for (const AccountOutlook& account : forecast.accounts) {
-        const bool shared = names.count(account.name) > 1 || fixed.contains(account.name);
-        header << (shared ? QStringLiteral("%1 #%2").arg(account.name).arg(account.index)
-                          : account.name);
-    }
-    header << fixed.last();
-    QByteArray csv = csvRecord(header);
-    for (const ForecastWeek& week : forecast.weeks) {
-        QStringList record = { QString::number(week.week),
-            QString::fromStdString(isoDate(week.weekEnding)), moneyText(week.balance) };
-        for (float balance : week.accounts)
-            record << moneyText(balance);
-        record << moneyText(week.cash);
+    QByteArray csv = csvRecord(csvHeader(forecast));
+    for (QDate date = forecast.first; date <= forecast.last; date = date.addDays(1)) {
+        const ForecastDay day = endOfDay(forecast, date);
+        QStringList record = { date.toString(Qt::ISODate) };
+        for (std::size_t k = 0; k < day.accounts.size(); ++k)
+            record << cell(forecast.accounts.at(k), day.accounts[k]);
+        record << cell(forecast.cash, day.cash) << cell(forecast.total, day.total);
         csv += csvRecord(record);
     }
     return csv;

@@ -11,10 +11,11 @@ namespace cashvane::cli {
 std::optional<CalendarTime> parseNow(const QString& text)
 {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})")));
+        QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2}):(\\d{2}))?")));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
+    // A time left out is 00:00:00: its part is empty, which reads as 0.
     const auto part = [&match](int n) { return match.capturedView(n).toInt(); };
     const CalendarTime t = calendarTime(part(1), part(2), part(3), part(4), part(5), part(6));
     if (t == kInvalidTime)
@@ -41,8 +42,8 @@ std::optional<CalendarTime> nowOption(const Arguments& arguments, const QString&
         return now();
     const std::optional<CalendarTime> time = parseNow(*given);
     if (!time)
-        fail(QStringLiteral(
-            "%1: --now \"%2\" is not a date and time of the form YYYY-MM-DD HH:MM:SS")
+        fail(QStringLiteral("%1: --now \"%2\" is not a date of the form YYYY-MM-DD nor a date "
+                            "and time of the form YYYY-MM-DD HH:MM:SS")
                  .arg(command, *given));
     return time;
 }

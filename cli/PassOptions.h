@@ -13,8 +13,8 @@
 // text that is not exactly such a value gives nothing; the command reports it.
 namespace cashvane::cli {
 
-// "YYYY-MM-DD HH:MM:SS" as local calendar time; a date or time that does not
-// exist gives nothing.
+// "YYYY-MM-DD HH:MM:SS" as local calendar time, or a plain "YYYY-MM-DD" for
+// 00:00:00 that day; a date or time that does not exist gives nothing.
 std::optional<CalendarTime> parseNow(const QString& text);
 
 // Decimal digits only, 0 to 4294967295.

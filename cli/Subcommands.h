@@ -23,9 +23,10 @@ int showProjection(const QStringList& words);
 // the expenses chart as a 300 x 220 PNG, or the Forecast page's balance chart.
 int drawChart(const QStringList& words);
 
-// forecast FILE.cfp [--now T] [--format json|csv] [--scenario S.json] [-o OUT]:
-// the projection by account, with each account's lowest point and first week
-// over its limit, of the profile or of the profile with a what-if applied.
+// forecast FILE.cfp [--now T] [--days N] [--format json|csv] [--scenario S.json]
+// [-o OUT]: the daily forecast on the entries' due dates, with each account's
+// lowest day, first day over its limit and what is safe to spend, of the
+// profile or of the profile with a what-if applied.
 int showForecast(const QStringList& words);
 
 // report FILE.cfp -o OUT.rtf|OUT.pdf [--now T]: the quick report as Export
@@ -33,7 +34,7 @@ int showForecast(const QStringList& words);
 int writeReport(const QStringList& words);
 
 // due FILE.cfp [--days N] [--now T] [--format json|text]: the due dates from
-// today to N days on, the accounts going over their limits within four weeks
+// today to N days on, the accounts going over their limits within 28 days
 // and the entries that cannot be on a calendar.
 int showDue(const QStringList& words);
 

@@ -22,15 +22,18 @@ constexpr std::string_view kUsage
       "  chart FILE.cfp -o OUT.png [--kind expenses|balance] [--seed N] [--now T]\n"
       "                                       the 300 x 220 expenses chart, or the\n"
       "                                       Forecast page's balance chart, as PNG\n"
-      "  forecast FILE.cfp [--now T] [--format json|csv] [--scenario S.json] [-o OUT]\n"
-      "                                       each account's projected balance, lowest\n"
-      "                                       point and first week over its limit; with\n"
-      "                                       a what-if applied, and its JSON beside the\n"
-      "                                       forecast without it as \"baseline\"\n"
+      "  forecast FILE.cfp [--now T] [--days N] [--format json|csv] [--scenario S.json]\n"
+      "           [-o OUT]\n"
+      "                                       each account's balance day by day from\n"
+      "                                       today to N days on (365 by default, 1 to\n"
+      "                                       3660), its lowest point and first day over\n"
+      "                                       its limit; with a what-if applied, and its\n"
+      "                                       JSON beside the forecast without it as\n"
+      "                                       \"baseline\"\n"
       "  due FILE.cfp [--days N] [--now T] [--format json|text]\n"
       "                                       what falls due from today to N days on\n"
       "                                       (7 by default, at most 366), the accounts\n"
-      "                                       going over their limits within four weeks,\n"
+      "                                       going over their limits within 28 days,\n"
       "                                       and the entries no calendar can show\n"
       "  due --notify [FILE.cfp] [--now T]    the reminders the program sends, as desktop\n"
       "                                       notifications, for FILE or else the last\n"
@@ -49,8 +52,10 @@ constexpr std::string_view kUsage
       "                                       a what-if that adds those not in the plan\n"
       "\n"
       "A FILE is read as Open Session reads it and OUT.cfp written as Save Session\n"
-      "writes it; \".cfp\" is added to a name that does not end in it. Exit status 0\n"
-      "on success, 2 with one line on standard error otherwise.\n";
+      "writes it; \".cfp\" is added to a name that does not end in it. T is a local\n"
+      "time \"YYYY-MM-DD HH:MM:SS\", or a date \"YYYY-MM-DD\" for its 00:00:00; the\n"
+      "clock's time when not given. Exit status 0 on success, 2 with one line on\n"
+      "standard error otherwise.\n";
 
 using Command = int (*)(const QStringList& words);
 

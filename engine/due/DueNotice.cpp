@@ -2,30 +2,29 @@
 
 namespace cashvane {
 
-std::vector<OverLimitWarning> overLimitWithin(const Forecast& forecast, int weeks)
+std::vector<OverLimitWarning> overLimitWithin(const DailyForecast& forecast, int days)
 {
+    const QDate last = forecast.first.addDays(days);
     std::vector<OverLimitWarning> warnings;
-    for (const AccountOutlook& account : forecast.accounts) {
-        if (!account.firstWeekOverLimit || *account.firstWeekOverLimit >= weeks)
+    for (const LineOutlook& account : forecast.accounts) {
+        if (!account.known() || !account.firstDayOverLimit || *account.firstDayOverLimit > last)
             continue;
-        const int w = *account.firstWeekOverLimit;
-        const ForecastWeek& week = forecast.weeks.at(static_cast<std::size_t>(w));
-        warnings.push_back({ account.index, account.name, w, week.weekEnding,
-            week.accounts.at(static_cast<std::size_t>(account.index - 1)),
-            account.overdraftLimit });
+        const QDate date = *account.firstDayOverLimit;
+        const ForecastDay day = endOfDay(forecast, date);
+        warnings.push_back({ account.index, account.name, date,
+            day.accounts.at(static_cast<std::size_t>(account.index - 1)), account.overdraftLimit });
     }
     return warnings;
 }
 
 DueNotice dueNotice(const Profile& profile, CalendarTime now, int days)
 {
-    const CalendarDate today = dateOf(now);
     DueNotice notice;
-    notice.first = QDate(today.year, today.month, today.day);
+    notice.first = dayOf(now);
     notice.last = notice.first.addDays(days);
     DuePlan plan = duePlan(profile);
     notice.due = dueDates(plan, notice.first, notice.last);
-    notice.overLimit = overLimitWithin(forecastCashflow(profile, now), kWarningWeeks);
+    notice.overLimit = overLimitWithin(forecastDays(profile, now, kWarningDays), kWarningDays);
     notice.notOnCalendar = std::move(plan.offCalendar);
     return notice;
 }

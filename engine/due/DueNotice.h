@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/due/DueDates.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/Cents.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/Calendar.h"
 #include "model/Profile.h"
 
@@ -11,29 +12,30 @@
 #include <vector>
 
 // What a reminder tells: the bills due in the coming days, the accounts the
-// forecast takes over their overdraft limit in the coming weeks, and the
-// entries that cannot be on the calendar at all. The command line writes it,
-// and whatever else reminds the user is meant to take it from here too.
+// daily forecast takes over their overdraft limit in the coming four weeks,
+// and the entries that cannot be on the calendar at all. The command line
+// writes it, and whatever else reminds the user is meant to take it from here
+// too.
 namespace cashvane {
 
-// An account over its limit, in the first forecast week it is so.
+// An account on the first day it is over its limit.
 struct OverLimitWarning {
     int index = 0; // the account's record number
-    QString name; // as the forecast names it
-    int week = 0;
-    CalendarTime weekEnding = 0; // the date the projection's row shows for the week
-    float balance = 0.0f; // the account's balance that week
-    float overdraftLimit = 0.0f;
+    QString name; // as the window names the account
+    QDate date;
+    Cents balance = 0; // at the end of that day
+    Cents overdraftLimit = 0;
 
     bool operator==(const OverLimitWarning&) const = default;
 };
 
-// How many forecast weeks, from week 0, an account is watched over.
-inline constexpr int kWarningWeeks = 4;
+// How many days after today an account is watched over: the four weeks the
+// Reminders window offers to warn of.
+inline constexpr int kWarningDays = 28;
 
-// Each account whose first week over its limit is among the first `weeks`, in
-// account order.
-std::vector<OverLimitWarning> overLimitWithin(const Forecast& forecast, int weeks);
+// Each known account whose first day over its limit is no later than `days`
+// days after the forecast's first, in account order.
+std::vector<OverLimitWarning> overLimitWithin(const DailyForecast& forecast, int days);
 
 struct DueNotice {
     QDate first; // today
@@ -43,7 +45,8 @@ struct DueNotice {
     std::vector<OffCalendar> notOnCalendar;
 };
 
-// The notice at `now` for the due dates of today and the `days` after it.
+// The notice at `now` for the due dates of today and the `days` after it; the
+// accounts are watched over kWarningDays whatever `days` is.
 DueNotice dueNotice(const Profile& profile, CalendarTime now, int days);
 
 } // namespace cashvane

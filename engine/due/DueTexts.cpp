@@ -1,6 +1,6 @@
 #include "DueTexts.h"
 
-#include "engine/forecast/ProjectedWeeks.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/ListKindNames.h"
 #include "model/Money.h"
 
@@ -23,6 +23,11 @@ QString signedAmountText(float amount)
     if (amount > 0.0f)
         return u'+' + moneyText(amount).remove(u'+');
     return moneyText(0.0f); // a zero expense is -0, and owes nothing either way
+}
+
+QString centsTextWithMinusSign(Cents cents)
+{
+    return cents < 0 ? kMinusSign + centsText(cents).remove(u'-') : centsText(cents);
 }
 
 QString paymentSummary(const DuePayment& payment)
@@ -51,8 +56,9 @@ QString dueLine(const DueDate& due)
 
 QString overLimitSentence(const OverLimitWarning& warning)
 {
-    return QStringLiteral("%1 goes over its overdraft limit in the week ending %2")
-        .arg(warning.name, weekLabelText(warning.weekEnding));
+    return QStringLiteral("%1 goes over its overdraft limit on %2 (balance %3, limit %4)")
+        .arg(warning.name, dayText(warning.date), centsTextWithMinusSign(warning.balance),
+            centsTextWithMinusSign(warning.overdraftLimit));
 }
 
 QString offCalendarText(const OffCalendar& entry)

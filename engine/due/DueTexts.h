@@ -2,6 +2,7 @@
 
 #include "engine/due/DueDates.h"
 #include "engine/due/DueNotice.h"
+#include "engine/forecast/Cents.h"
 
 #include <QString>
 
@@ -16,6 +17,10 @@ namespace cashvane {
 // them but for the minus sign.
 QString signedAmountText(float amount);
 
+// A balance or a limit of the daily forecast, which is no payment either way:
+// "−200.00", "50.00", "0.00".
+QString centsTextWithMinusSign(Cents cents);
+
 // "Rent/Mortgage −950.00": what a calendar's event is called.
 QString paymentSummary(const DuePayment& payment);
 
@@ -25,7 +30,8 @@ QString paymentAccountText(const DuePayment& payment);
 // "2026-12-14 Rent/Mortgage −950.00 (Everyday)", "... (cash)".
 QString dueLine(const DueDate& due);
 
-// "Everyday goes over its overdraft limit in the week ending 09 / 01 / 27".
+// "Everyday goes over its overdraft limit on 28 / 12 / 26 (balance −200.00,
+// limit 0.00)".
 QString overLimitSentence(const OverLimitWarning& warning);
 
 // "Expense 3, Rent: its start date 31/02/2026 does not exist".

@@ -1,7 +1,6 @@
 #include "Reminders.h"
 
 #include "DueTexts.h"
-#include "model/Calendar.h"
 
 #include <QStringList>
 
@@ -10,12 +9,6 @@
 namespace cashvane {
 
 namespace {
-
-QDate dayOf(CalendarTime time)
-{
-    const CalendarDate date = dateOf(time);
-    return QDate(date.year, date.month, date.day);
-}
 
 // A key is one line of the record.
 QString oneLine(QString name)
@@ -79,7 +72,7 @@ QString billKey(const DueDate& due)
 QString overLimitKey(const OverLimitWarning& warning)
 {
     return QStringLiteral("%1 over-limit %2 %3")
-        .arg(dayOf(warning.weekEnding).toString(Qt::ISODate))
+        .arg(warning.date.toString(Qt::ISODate))
         .arg(warning.index)
         .arg(oneLine(warning.name));
 }

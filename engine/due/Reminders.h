@@ -11,14 +11,15 @@
 // The desktop notifications a notice makes: at most one for the bills due in
 // the coming days, and one for each account going over its limit. Each names
 // what it tells of by keys, so that what was told once is never told again:
-// a bill on its due date, an account in its week over the limit.
+// a bill on its due date, an account on its first day over the limit.
 namespace cashvane {
 
 // What the user asked to be reminded of.
 struct ReminderSettings {
     // Bills due from today to so many days on; 0 for no bill reminders.
     int billDays = 3;
-    // Accounts over their limit within the weeks a notice watches.
+    // Accounts over their limit within the days a notice watches them
+    // (kWarningDays).
     bool overLimit = true;
 
     bool operator==(const ReminderSettings&) const = default;
@@ -42,8 +43,8 @@ struct Reminder {
 // the user's, whichever session file is open: the name keeps one file's
 // bill from passing for another's that has the same number.
 QString billKey(const DueDate& due);
-// An account's key: the day its week over the limit ends first, then its
-// number and name.
+// An account's key: its first day over the limit first, then its number and
+// name. A later forecast that moves that day tells of the new one.
 QString overLimitKey(const OverLimitWarning& warning);
 
 // How many bills a notification lists before "and N more".

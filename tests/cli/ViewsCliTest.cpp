@@ -68,7 +68,8 @@ TEST(ViewsGolden, TheSampleProfileGivesTheCommittedViews)
 TEST_F(ViewsCommand, RefusesMalformedOptionsWithOneLine)
 {
     const std::vector<QStringList> cases = {
-        { "--now", "2010-08-11" },
+        { "--now", "2010-08-11 09:30" },
+        { "--now", "2010-02-30" },
         { "--now", "2010-02-30 09:30:00" },
         { "--now", "2010-08-11 24:00:00" },
         { "--now", "2010-8-11 09:30:00" },

@@ -53,7 +53,7 @@ cases=(
     'cashvane-cli chart a.cfp --kind |balance expenses'
     'cashvane-cli fo|forecast'
     'cashvane-cli forecast |a.cfp sub'
-    'cashvane-cli forecast a.cfp -|--format --now --scenario -o'
+    'cashvane-cli forecast a.cfp -|--days --format --now --scenario -o'
     'cashvane-cli forecast a.cfp --scenario |b.json sub'
     'cashvane-cli forecast a.cfp --format |csv json'
     'cashvane-cli forecast a.cfp -o |b.json f.csv sub'

@@ -1,6 +1,5 @@
 #include "TestBus.h"
 
-#include "engine/due/DueTexts.h"
 #include "reminders/DailyReminders.h"
 #include "reminders/DesktopNotifications.h"
 #include "reminders/ReminderSettingsFile.h"
@@ -20,8 +19,8 @@ using F = FrequencyCode;
 // Sunday 13 December 2026, the program's clock in these tests.
 const CalendarTime kNow = at({ 13, 12, 2026 }, 10, 0, 0);
 
-// The rent is due on the 14th and takes Everyday over its limit; the coffee
-// is paid in cash every day; the wages are no bill.
+// The rent is due on the 14th and takes Everyday over its limit that day;
+// the coffee is paid in cash every day; the wages are no bill.
 Profile reminderProfile()
 {
     return profileWith(
@@ -58,11 +57,6 @@ protected:
         notifications->waitForAnswers();
     }
 
-    QString overLimitText() const
-    {
-        return overLimitSentence(dueNotice(profile, kNow, 3).overLimit.at(0));
-    }
-
     TestBus bus;
     QTemporaryDir folder;
     ReminderPlaces places { folder.filePath(QStringLiteral("config/cashvane.conf")),
@@ -82,9 +76,9 @@ TEST_F(Notifications, OneForTheBillsAndOnePerAccountOverItsLimit)
     EXPECT_EQ(received[0].summary, QStringLiteral("5 bills are due soon"));
     EXPECT_EQ(received[0].body, kFiveBills);
     EXPECT_EQ(received[1].summary, QStringLiteral("Over the overdraft limit"));
-    EXPECT_EQ(received[1].body, overLimitText());
-    EXPECT_TRUE(received[1].body.startsWith(
-        QStringLiteral("Everyday goes over its overdraft limit in the week ending ")));
+    EXPECT_EQ(received[1].body,
+        QStringLiteral("Everyday goes over its overdraft limit on 14 / 12 / 26 "
+                       "(balance \u2212850.00, limit 50.00)"));
 }
 
 TEST_F(Notifications, FollowTheSettings)
@@ -105,6 +99,8 @@ TEST_F(Notifications, AreNotSentTwiceAcrossARestartButANewDayBringsItsBill)
     remind(kNow + kSecondsPerDay / 2);
     EXPECT_EQ(service.received().size(), 2u);
 
+    // The next day's forecast still takes Everyday over its limit on the
+    // 14th, which was told.
     remind(kNow + kSecondsPerDay);
     ASSERT_EQ(service.received().size(), 3u);
     EXPECT_EQ(service.received()[2].summary, QStringLiteral("A bill is due soon"));

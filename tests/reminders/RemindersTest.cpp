@@ -1,4 +1,5 @@
 #include "engine/due/Reminders.h"
+#include "engine/due/DueTexts.h"
 #include "session/ReminderRecord.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProfileBuilders.h"
@@ -8,8 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cashvane {
 namespace {
+
+using test::account;
+using test::chargedTo;
+using test::entry;
+using F = FrequencyCode;
 
 const QDate kToday(2026, 12, 13);
 
@@ -22,7 +30,7 @@ DueDate bill(int day, int index, const char* name, float amount = -10.0f)
 
 OverLimitWarning everydayOverItsLimit()
 {
-    return { 1, QStringLiteral("Everyday"), 3, test::at({ 9, 1, 2027 }), -120.0f, 100.0f };
+    return { 1, QStringLiteral("Everyday"), QDate(2027, 1, 9), -12050, 10000 };
 }
 
 DueNotice noticeOf(std::vector<DueDate> due, std::vector<OverLimitWarning> overLimit = {})
@@ -88,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BillReminder,
             QStringLiteral("2026-12-13 Gym \u221210.00 (Everyday)") }),
     test::CaseName());
 
-TEST(Reminders, KeysNameEachBillOfADayAndTheAccountsWeekOverItsLimit)
+TEST(Reminders, KeysNameEachBillOfADayAndTheAccountsFirstDayOverItsLimit)
 {
     Reminder all = remindersFor(noticeOf(kSevenBills), {}, {})[0];
     EXPECT_EQ(all.keys.size(), 7u);
@@ -98,7 +106,7 @@ TEST(Reminders, KeysNameEachBillOfADayAndTheAccountsWeekOverItsLimit)
     EXPECT_EQ(billKey(bill(13, 2, "Two\nlines")), QStringLiteral("2026-12-13 expense 2 Two lines"));
 }
 
-TEST(Reminders, AnAccountOverItsLimitHasANotificationOfItsOwnOnce)
+TEST(Reminders, AnAccountOverItsLimitHasANotificationOfItsOwnOnceForEachDay)
 {
     const DueNotice notice
         = noticeOf({ bill(14, 1, "Rent/Mortgage", -950) }, { everydayOverItsLimit() });
@@ -106,11 +114,91 @@ TEST(Reminders, AnAccountOverItsLimitHasANotificationOfItsOwnOnce)
     ASSERT_EQ(reminders.size(), 2u);
     EXPECT_EQ(reminders[1].summary, QStringLiteral("Over the overdraft limit"));
     EXPECT_EQ(reminders[1].body,
-        QStringLiteral("Everyday goes over its overdraft limit in the week ending 09 / 01 / 27"));
+        QStringLiteral("Everyday goes over its overdraft limit on 09 / 01 / 27 "
+                       "(balance \u2212120.50, limit 100.00)"));
     EXPECT_EQ(reminders[1].keys, std::vector<QString> { overLimitKey(everydayOverItsLimit()) });
 
-    EXPECT_EQ(remindersFor(notice, {}, { reminders[0].keys[0], reminders[1].keys[0] }).size(), 0u);
+    const std::set<QString> told { reminders[0].keys[0], reminders[1].keys[0] };
+    EXPECT_EQ(remindersFor(notice, {}, told).size(), 0u);
+    // Another balance on the same day is the same warning; another day, or
+    // another account of the same number, is told of again.
+    OverLimitWarning lower = everydayOverItsLimit();
+    lower.balance = -30000;
+    EXPECT_TRUE(remindersFor(noticeOf({}, { lower }), {}, told).empty());
+    OverLimitWarning later = everydayOverItsLimit();
+    later.date = QDate(2027, 1, 10);
+    OverLimitWarning other = everydayOverItsLimit();
+    other.name = QStringLiteral("Joint");
+    const std::vector<Reminder> again = remindersFor(noticeOf({}, { later, other }), {}, told);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].keys, std::vector<QString> { "2027-01-10 over-limit 1 Everyday" });
+    EXPECT_EQ(again[1].keys, std::vector<QString> { "2027-01-09 over-limit 1 Joint" });
 }
+
+// The sentence's figures, whatever their sign.
+TEST(Reminders, OverLimitSentenceWritesTheBalanceAndTheLimitWithATrueMinusSign)
+{
+    const struct {
+        Cents balance;
+        Cents limit;
+        QString figures;
+    } cases[] = {
+        { -20000, 0, QStringLiteral("(balance \u2212200.00, limit 0.00)") },
+        { -5, 0, QStringLiteral("(balance \u22120.05, limit 0.00)") },
+        { -100001, 100000, QStringLiteral("(balance \u22121000.01, limit 1000.00)") },
+        // A limit stored below zero takes a balance above it over.
+        { 5000, -10000, QStringLiteral("(balance 50.00, limit \u2212100.00)") },
+    };
+    for (const auto& c : cases) {
+        const OverLimitWarning warning { 2, QStringLiteral("Everyday"), QDate(2026, 12, 28),
+            c.balance, c.limit };
+        EXPECT_EQ(overLimitSentence(warning),
+            QStringLiteral("Everyday goes over its overdraft limit on 28 / 12 / 26 ") + c.figures);
+    }
+}
+
+// Sunday 13 December 2026: the notice watches today and the 28 days after it,
+// to 10 January 2027, whatever the days of bills asked for.
+struct WarningCase {
+    const char* name;
+    Profile profile;
+    std::vector<OverLimitWarning> expected;
+};
+
+class OverLimitNotice : public testing::TestWithParam<WarningCase> { };
+
+TEST_P(OverLimitNotice, NamesEachAccountsFirstDayOverItsLimitWithin28Days)
+{
+    const WarningCase& c = GetParam();
+    EXPECT_EQ(dueNotice(c.profile, test::at({ 13, 12, 2026 }, 10, 0, 0), 1).overLimit, c.expected);
+}
+
+Profile rentOn(test::Date day, float balance = 100, float limit = 50)
+{
+    return test::profileWith({},
+        { chargedTo(entry(F::OneOff, 950, day, std::nullopt, "Rent/Mortgage"), 1) },
+        { account("Everyday", "Bank", balance, limit) });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverLimitNotice,
+    testing::Values(WarningCase { "OnTheLastDayWatched", rentOn({ 10, 1, 2027 }),
+                        { { 1, QStringLiteral("Everyday"), QDate(2027, 1, 10), -85000, 5000 } } },
+        WarningCase { "TheDayAfterIsNotWatched", rentOn({ 11, 1, 2027 }), {} },
+        WarningCase { "AlreadyOverToday", rentOn({ 11, 1, 2027 }, -60, 50),
+            { { 1, QStringLiteral("Everyday"), QDate(2026, 12, 13), -6000, 5000 } } },
+        WarningCase { "ReachingTheLimitIsNotGoingOver", rentOn({ 20, 12, 2026 }, 900, 50), {} },
+        WarningCase { "AnUnknownAccountIsNotWarnedOf", rentOn({ 20, 12, 2026 }, NAN, 50), {} },
+        // Each account on its own day, in account order; the cash has no
+        // limit to go over.
+        WarningCase { "TwoAccounts",
+            test::profileWith({ chargedTo(entry(F::OneOff, 5, { 14, 12, 2026 }), 2) },
+                { chargedTo(entry(F::Weekly, 40, { 14, 12, 2026 }, std::nullopt, "Car"), 1),
+                    chargedTo(entry(F::OneOff, 10, { 15, 12, 2026 }), 2),
+                    chargedTo(entry(F::Daily, 500, { 13, 12, 2026 }), 1, 1) },
+                { account("Everyday", "Bank", 100), account("Savings", "Bank", 0) }),
+            { { 1, QStringLiteral("Everyday"), QDate(2026, 12, 28), -2000, 0 },
+                { 2, QStringLiteral("Savings"), QDate(2026, 12, 15), -500, 0 } } }),
+    test::CaseName());
 
 TEST(Reminders, SettingsTurnEachKindOff)
 {
