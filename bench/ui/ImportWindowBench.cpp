@@ -36,6 +36,8 @@ public:
 };
 
 const CalendarTime kNow = calendarTime(2024, 1, 10, 9, 30, 0);
+// A year ahead, as the Forecast page looks by default.
+const int kDays = horizonDays(kDefaultHorizon, dayOf(kNow));
 
 // A household's plan: the current account the statement is of, savings, and
 // the rent and wages the statement shows.
@@ -79,7 +81,7 @@ void openShown(benchmark::State& state, const QByteArray& bytes)
             state.SkipWithError(read.reason().toStdString().c_str());
             return;
         }
-        ImportWindow window(ImportDraft(profile, importedStatement(read.value()), kNow),
+        ImportWindow window(ImportDraft(profile, importedStatement(read.value()), kNow, kDays),
             QStringLiteral("busy.ofx"), unasked, unasked, nullptr);
         paint(window);
         state.PauseTiming();
@@ -92,7 +94,7 @@ void tickShown(benchmark::State& state, const QByteArray& csv)
 {
     Unasked unasked;
     const Result<StatementFile> read = readStatementBytes(csv);
-    ImportWindow window(ImportDraft(household(), importedStatement(read.value()), kNow),
+    ImportWindow window(ImportDraft(household(), importedStatement(read.value()), kNow, kDays),
         QStringLiteral("busy.csv"), unasked, unasked, nullptr);
     paint(window);
     auto* found = window.findChild<QTableWidget*>(controlName(control::importing::kFound));

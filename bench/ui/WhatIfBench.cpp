@@ -12,12 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-// One edit in the What If window on a full profile, from the typed amount to
-// the window showing its answer: the what-if applied to a copy of the
-// profile, its forecast, both totals drawn, the lowest points and every
-// account's first week over its limit, and the frame that shows them. It
-// should fit in one frame (16 ms). Run from the build folder; the median is
-// the figure to read:
+// One edit in the What If window on a full profile, looking a year ahead as
+// the Forecast page does by default, from the typed amount to the window
+// showing its answer: the what-if applied to a copy of the profile, its daily
+// forecast, both totals drawn, the lowest points and every account's first
+// day over its limit, and the frame that shows them. It should fit in one
+// frame (16 ms). Run from the build folder; the median is the figure to read:
 //   bench/ui/what_if_bench
 namespace {
 
@@ -31,8 +31,9 @@ void editShown(benchmark::State& state)
 {
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
     Unasked unasked;
+    const int days = cashvane::horizonDays(cashvane::Horizon::OneYear, cashvane::dayOf(now));
     cashvane::WhatIfWindow window(
-        cashvane::bench::fullProfile(now), now, unasked, unasked, nullptr);
+        cashvane::bench::fullProfile(now), now, days, unasked, unasked, nullptr);
     window.show();
     QCoreApplication::processEvents();
     auto* table

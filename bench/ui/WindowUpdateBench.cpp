@@ -3,6 +3,7 @@
 #include "UnaskedPrompts.h"
 
 #include "engine/Recalculate.h"
+#include "reminders/ReminderSettingsFile.h"
 #include "session/RecoveryCopy.h"
 #include "ui/Program.h"
 #include "ui/window/MainWindow.h"
@@ -100,9 +101,9 @@ BENCHMARK_CAPTURE(changeShown, with_recovery_copy, Copy::With)
 
 // A change to a full profile made as an entry window makes it, through the
 // document, with every follower on: the pass and the pages on screen, an open
-// What If window working out its forecast afresh, the recovery copy and the
-// Undo and Redo items. Between changes the benchmark waits, untimed, for the
-// copy's write.
+// What If window reading the horizon (a year) and working out its daily
+// forecast and answer afresh, the recovery copy and the Undo and Redo items.
+// Between changes the benchmark waits, untimed, for the copy's write.
 void changeFollowedEverywhere(benchmark::State& state)
 {
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
@@ -110,6 +111,7 @@ void changeFollowedEverywhere(benchmark::State& state)
     const cashvane::ProgramFolders folders { QStringLiteral(CASHVANE_SOURCE_DIR "/"),
         home.path() + QStringLiteral("/"), home.path() + QStringLiteral("/data/"),
         home.path() + QStringLiteral("/settings.conf") };
+    cashvane::writeForecastHorizon(folders.settingsFile, cashvane::Horizon::OneYear);
     cashvane::bench::UnaskedPrompts unasked;
     cashvane::Program program(
         folders, unasked, cashvane::Desktop { [](const QUrl&) { return true; } }, now,

@@ -6,11 +6,12 @@
 
 namespace cashvane {
 
-ImportDraft::ImportDraft(Profile profile, ImportedStatement statement, CalendarTime now)
+ImportDraft::ImportDraft(Profile profile, ImportedStatement statement, CalendarTime now, int days)
     : profile_(std::move(profile))
     , statement_(std::move(statement))
     , now_(now)
-    , today_(forecastCashflow(profile_, now))
+    , days_(days)
+    , today_(forecastDays(profile_, now, days))
     , account_(preselectedAccount(profile_, statement_.account))
 {
     findings_
@@ -87,7 +88,7 @@ Result<ScenarioAnswer> ImportDraft::answer() const
         return compareForecasts(today_, today_);
     Profile changed = profile_;
     applyChanges(changed, made.value(), now_);
-    return compareForecasts(today_, forecastCashflow(changed, now_));
+    return compareForecasts(today_, forecastDays(changed, now_, days_));
 }
 
 } // namespace cashvane

@@ -4,7 +4,7 @@
 #include "ImportChanges.h"
 #include "ImportedStatement.h"
 #include "MissingPayments.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/recurring/RecurringFindings.h"
 #include "engine/scenario/ScenarioAnswer.h"
 #include "model/Calendar.h"
@@ -25,14 +25,15 @@ class ImportDraft {
 public:
     // Finds the series of the statement at `now`, the rows ticked as
     // initialRows() ticks them and the account preselectedAccount() picks.
-    ImportDraft(Profile profile, ImportedStatement statement, CalendarTime now);
+    // The forecasts look `days` ahead, as the Forecast page does.
+    ImportDraft(Profile profile, ImportedStatement statement, CalendarTime now, int days);
 
     const Profile& profile() const { return profile_; }
     const ImportedStatement& statement() const { return statement_; }
     const RecurringFindings& findings() const { return findings_; }
     const std::vector<ImportRow>& rows() const { return rows_; }
     // The forecast of the profile as it is, which the answer compares with.
-    const Forecast& today() const { return today_; }
+    const DailyForecast& today() const { return today_; }
     int account() const { return account_; } // 0 for cash
     bool balanceTaken() const { return balanceTaken_; }
     // Whether a row or the balance is no longer as the draft began: what
@@ -59,17 +60,18 @@ public:
     // The change list Apply makes: empty when nothing is ticked, refused past
     // the entries a profile holds.
     Result<ChangeList> changes() const;
-    // Today's forecast beside the one with the changes.
+    // Today's forecast beside the one with the changes, over the same days.
     Result<ScenarioAnswer> answer() const;
 
 private:
     Profile profile_;
     ImportedStatement statement_;
     CalendarTime now_;
+    int days_;
     RecurringFindings findings_;
     std::vector<ImportRow> initialRows_;
     std::vector<ImportRow> rows_;
-    Forecast today_;
+    DailyForecast today_;
     int account_ = 0;
     bool balanceTaken_ = false;
 };

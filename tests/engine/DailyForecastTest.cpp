@@ -114,9 +114,9 @@ const DayCase kDayCases[] = {
             "2026-12-15 Other..:-1.00 | -2.00 cash 0.00 total -2.00" } },
 };
 
-class ForecastDays : public testing::TestWithParam<DayCase> { };
+class DailyForecastDays : public testing::TestWithParam<DayCase> { };
 
-TEST_P(ForecastDays, EachDayWithItemsAndItsBalances)
+TEST_P(DailyForecastDays, EachDayWithItemsAndItsBalances)
 {
     const DailyForecast forecast
         = forecastDays(GetParam().profile, GetParam().now, GetParam().days);
@@ -125,7 +125,7 @@ TEST_P(ForecastDays, EachDayWithItemsAndItsBalances)
     EXPECT_EQ(dayLines(forecast), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ForecastDays, testing::ValuesIn(kDayCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Profiles, DailyForecastDays, testing::ValuesIn(kDayCases), test::CaseName());
 
 // 14 December 2026: 500.00 and no overdraft, a salary of 2,000.00 on the 28th,
 // rent of 1,500.00 on the 1st and a yearly insurance of 1,200.00 on 10 March.
@@ -247,9 +247,9 @@ const UnknownCase kUnknownCases[] = {
         "", "", "" },
 };
 
-class UnknownLines : public testing::TestWithParam<UnknownCase> { };
+class DailyUnknownLines : public testing::TestWithParam<UnknownCase> { };
 
-TEST_P(UnknownLines, SayWhyAndShowNoFigures)
+TEST_P(DailyUnknownLines, SayWhyAndShowNoFigures)
 {
     const DailyForecast forecast = forecastDays(GetParam().profile, k14December2026, 365);
     EXPECT_EQ(forecast.accounts[0].unknownBecause, GetParam().mainBecause);
@@ -263,7 +263,7 @@ TEST_P(UnknownLines, SayWhyAndShowNoFigures)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, UnknownLines, testing::ValuesIn(kUnknownCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Figures, DailyUnknownLines, testing::ValuesIn(kUnknownCases), test::CaseName());
 
 // Where an entry's money goes, in a profile of two accounts.
 struct LineCase {
@@ -282,9 +282,9 @@ const LineCase kLines[] = {
     { "NegativeIndex", -1, 0, 0 },
 };
 
-class ForecastLines : public testing::TestWithParam<LineCase> { };
+class DailyForecastLines : public testing::TestWithParam<LineCase> { };
 
-TEST_P(ForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
+TEST_P(DailyForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
 {
     const LineCase& c = GetParam();
     const Profile profile = test::profileWith(
@@ -299,7 +299,7 @@ TEST_P(ForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
     EXPECT_EQ(forecast.total.end, 17000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ForecastLines, testing::ValuesIn(kLines), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Entries, DailyForecastLines, testing::ValuesIn(kLines), test::CaseName());
 
 // An account goes by the name the Banking page shows, and by its number where
 // that shows nothing; it is the second of two, so the number is not the index.
@@ -316,9 +316,9 @@ const AccountNameCase kAccountNames[] = {
     { "NoNameAtAll", "", "", "Account #2" },
 };
 
-class ForecastAccountNames : public testing::TestWithParam<AccountNameCase> { };
+class DailyForecastAccountNames : public testing::TestWithParam<AccountNameCase> { };
 
-TEST_P(ForecastAccountNames, AreTheNamesTheWindowShows)
+TEST_P(DailyForecastAccountNames, AreTheNamesTheWindowShows)
 {
     const Profile profile = test::profileWith({}, {},
         { account("Main", "", 100.0f),
@@ -333,7 +333,7 @@ TEST_P(ForecastAccountNames, AreTheNamesTheWindowShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Accounts, ForecastAccountNames, testing::ValuesIn(kAccountNames), test::CaseName());
+    Accounts, DailyForecastAccountNames, testing::ValuesIn(kAccountNames), test::CaseName());
 
 // Over the limit means balance + limit < 0: a limit of 100.00 lets the balance
 // reach -100.00, a negative limit of -50.00 asks it to stay at 50.00 or above.
@@ -353,9 +353,9 @@ const LimitCase kLimits[] = {
     { "NoLimitGoesOverBelowZero", 25.0f, 0.0f, QDate(2026, 12, 16), 0 },
 };
 
-class ForecastLimits : public testing::TestWithParam<LimitCase> { };
+class DailyForecastLimits : public testing::TestWithParam<LimitCase> { };
 
-TEST_P(ForecastLimits, TheFirstDayOverTheOverdraftLimit)
+TEST_P(DailyForecastLimits, TheFirstDayOverTheOverdraftLimit)
 {
     const LimitCase& c = GetParam();
     const Profile profile
@@ -366,7 +366,7 @@ TEST_P(ForecastLimits, TheFirstDayOverTheOverdraftLimit)
     EXPECT_EQ(forecast.accounts[0].safeToSpend, c.safeToSpend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accounts, ForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Accounts, DailyForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
 
 // A fortnightly expense and a fortnightly income a week apart: the balance
 // goes 50.00, 100.00, 50.00, ... The lowest is 50.00, first reached today.

@@ -1,5 +1,5 @@
 #include "engine/scenario/Scenario.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/json/ProfileJson.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/ScenarioPlaces.h"
@@ -551,7 +551,8 @@ TEST(Scenario, AnEmptyScenarioChangesNothing)
     const Profile original = household();
     const Profile changed = applied(original, empty);
     EXPECT_EQ(changed, original);
-    EXPECT_EQ(forecastCashflow(changed, kNow), forecastCashflow(original, kNow));
+    EXPECT_EQ(forecastDays(changed, kNow, kDefaultForecastDays),
+        forecastDays(original, kNow, kDefaultForecastDays));
 }
 
 TEST(Scenario, TheProfileGivenIsLeftAsItWas)
@@ -577,8 +578,11 @@ TEST(Scenario, ListsAreNamedAsTheJsonNamesThem)
 }
 
 // One account of 100, no overdraft; wages of 50 a week against rent of 60
-// and a phone of 20 a week, all through the account: it loses 30 a week,
-// 70 after week 0, -20 in week 3 and -1490 in week 52.
+// and a phone of 20 a week, all through the account and all paid on Fridays,
+// as they began on Friday 1 January 2010. From Wednesday 11 August 2010 to
+// the same day a year on, 52 Fridays from 13 August 2010 to 5 August 2011
+// each take 30 away: 10 after the third, −20 after the fourth (3 September)
+// and −1460 after the last.
 Profile tightBudget()
 {
     return test::profileWith({ chargedTo(entry(F::Weekly, 50.0f, kLongAgo), 1) },
@@ -590,27 +594,32 @@ Profile tightBudget()
 struct ForecastCase {
     const char* name;
     Scenario scenario;
-    float week0;
-    LowPoint lowest; // the account's, which is the total's too
-    std::optional<int> firstWeekOverLimit;
-    float endBalance;
+    Cents firstFriday;
+    Cents lowest; // the account's, which is the total's too
+    QDate lowestDate;
+    std::optional<QDate> firstDayOverLimit;
+    Cents end;
 
     friend void PrintTo(const ForecastCase& c, std::ostream* out) { *out << c.name; }
 };
 
+const QDate kToday(2010, 8, 11);
+const QDate kLastFriday(2011, 8, 5);
+
 const ForecastCase kForecasts[] = {
-    { "AsItIs", {}, 70.0f, { -1490.0f, 52 }, 3, -1490.0f },
-    // +30 a week: never below the 130 of week 0.
-    { "WithoutTheRent", { { expense(1) }, {}, {} }, 130.0f, { 130.0f, 0 }, std::nullopt, 1690.0f },
-    // -10 a week: -10 in week 10.
-    { "WithoutThePhone", { { expense(2) }, {}, {} }, 90.0f, { -430.0f, 52 }, 10, -430.0f },
-    // Rent of 30: the balance stays at 100.
-    { "WithCheaperRent", { {}, { amountOf(expense(1), 30.0f) }, {} }, 100.0f, { 100.0f, 0 },
-        std::nullopt, 100.0f },
+    { "AsItIs", {}, 7000, -146000, kLastFriday, QDate(2010, 9, 3), -146000 },
+    // +30 a week: never below the 100 of today.
+    { "WithoutTheRent", { { expense(1) }, {}, {} }, 13000, 10000, kToday, std::nullopt, 166000 },
+    // −10 a week: 0 after the tenth Friday, −10 after the eleventh, 22 October.
+    { "WithoutThePhone", { { expense(2) }, {}, {} }, 9000, -42000, kLastFriday, QDate(2010, 10, 22),
+        -42000 },
+    // Rent of 30: the balance stays at 100, first reached today.
+    { "WithCheaperRent", { {}, { amountOf(expense(1), 30.0f) }, {} }, 10000, 10000, kToday,
+        std::nullopt, 10000 },
     // A second income of 40 a week: +10 a week.
     { "WithASecondJob",
         { {}, {}, { { ListKind::Incomes, chargedTo(entry(F::Weekly, 40.0f, kLongAgo), 1) } } },
-        110.0f, { 110.0f, 0 }, std::nullopt, 630.0f },
+        11000, 10000, kToday, std::nullopt, 62000 },
 };
 
 class ScenarioForecast : public testing::TestWithParam<ForecastCase> { };
@@ -618,15 +627,20 @@ class ScenarioForecast : public testing::TestWithParam<ForecastCase> { };
 TEST_P(ScenarioForecast, TheScenarioMovesTheForecast)
 {
     const ForecastCase& c = GetParam();
-    const Forecast f = forecastCashflow(applied(tightBudget(), c.scenario), kNow);
-    ASSERT_EQ(f.weeks.size(), 53u);
+    const DailyForecast f
+        = forecastDays(applied(tightBudget(), c.scenario), kNow, kDefaultForecastDays);
+    ASSERT_EQ(f.days.size(), 52u);
     ASSERT_EQ(f.accounts.size(), 1u);
-    EXPECT_EQ(f.weeks[0].balance, c.week0);
-    EXPECT_EQ(f.total, c.lowest);
-    EXPECT_EQ(f.accounts[0].lowest, c.lowest);
-    EXPECT_EQ(f.accounts[0].firstWeekOverLimit, c.firstWeekOverLimit);
-    EXPECT_EQ(f.accounts[0].endBalance, c.endBalance);
-    EXPECT_EQ(f.weeks[52].balance, c.endBalance);
+    EXPECT_EQ(f.days.front().date, QDate(2010, 8, 13));
+    EXPECT_EQ(f.days.front().total, c.firstFriday);
+    EXPECT_EQ(f.days.back().date, kLastFriday);
+    for (const LineOutlook* line : { &f.accounts[0], &f.total }) {
+        SCOPED_TRACE(line->name.toStdString());
+        EXPECT_EQ(line->lowest, c.lowest);
+        EXPECT_EQ(line->lowestDate, c.lowestDate);
+        EXPECT_EQ(line->end, c.end);
+    }
+    EXPECT_EQ(f.accounts[0].firstDayOverLimit, c.firstDayOverLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

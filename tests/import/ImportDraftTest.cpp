@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cashvane {
 namespace {
@@ -39,6 +40,7 @@ Profile profile()
 }
 
 const CalendarTime kNow = test::at({ 13, 8, 2026 });
+const int kYear = 365; // to 13 August 2027
 
 std::size_t seriesNamed(const ImportDraft& draft, const char* name)
 {
@@ -53,7 +55,7 @@ std::size_t seriesNamed(const ImportDraft& draft, const char* name)
 
 TEST(ImportDraft, BeginsWithTheAccountNamedAndTheSeriesThePlanLacksTicked)
 {
-    const ImportDraft draft(profile(), statement(), kNow);
+    const ImportDraft draft(profile(), statement(), kNow, kYear);
     EXPECT_EQ(draft.account(), 2);
     EXPECT_FALSE(draft.isEdited());
     ASSERT_EQ(draft.additions().additions.size(), 1u);
@@ -68,7 +70,7 @@ TEST(ImportDraft, BeginsWithTheAccountNamedAndTheSeriesThePlanLacksTicked)
 
 TEST(ImportDraft, EditsAreKeptAndUndoneEditsAreNoEdits)
 {
-    ImportDraft draft(profile(), statement(), kNow);
+    ImportDraft draft(profile(), statement(), kNow, kYear);
     const std::size_t phone = seriesNamed(draft, "Telco Mobile");
     draft.setName(phone, QStringLiteral("Phone"));
     draft.setAmount(phone, -2750);
@@ -89,7 +91,7 @@ TEST(ImportDraft, EditsAreKeptAndUndoneEditsAreNoEdits)
 
 TEST(ImportDraft, TheBalanceIsSetOnlyWhereTakenAndTheAccountHasOne)
 {
-    ImportDraft draft(profile(), statement(), kNow);
+    ImportDraft draft(profile(), statement(), kNow, kYear);
     draft.setTicked(seriesNamed(draft, "Telco Mobile"), false);
     EXPECT_TRUE(draft.changes().value().empty());
 
@@ -103,19 +105,69 @@ TEST(ImportDraft, TheBalanceIsSetOnlyWhereTakenAndTheAccountHasOne)
     EXPECT_TRUE(draft.missingPayments().empty());
 }
 
-TEST(ImportDraft, AnswersWithTheForecastOfTheChangesAgainstToday)
+// The phone, 25.00 on the 12th from 12 September, takes the current account
+// from 300.00 to 0.00 on 12 August 2027, the twelfth payment: down to its
+// limit, not past it. The thirteenth, on 12 September 2027, takes it over.
+TEST(ImportDraft, AnswersWithTwoForecastsOverTheSameDays)
 {
-    ImportDraft draft(profile(), statement(), kNow);
-    const Result<ScenarioAnswer> ticked = draft.answer();
-    ASSERT_TRUE(ticked.ok());
-    EXPECT_NE(ticked.value().lowestWithChanges.mid(ticked.value().lowestWithChanges.indexOf(':')),
-        ticked.value().lowestToday.mid(ticked.value().lowestToday.indexOf(':')));
+    struct {
+        const char* name;
+        int days;
+        bool balanceTaken;
+        QDate last;
+        const char* lowestWithChanges;
+        std::vector<QString> accountLines;
+    } const cases[] = {
+        { "a year", kYear, false, QDate(2027, 8, 13),
+            "With the changes: lowest 2000.00 on 12 / 08 / 27", { "2 accounts unchanged" } },
+        // From 13 August 2026 to the same day of 2028, 29 February included.
+        { "two years", 731, false, QDate(2028, 8, 13),
+            "With the changes: lowest 1700.00 on 12 / 08 / 28",
+            { "Current: never \u2192 over its limit on 12 / 09 / 27", "1 account unchanged" } },
+        // The bank's 640.00 in place of the plan's 300.00.
+        { "a year, the bank's balance taken", kYear, true, QDate(2027, 8, 13),
+            "With the changes: lowest 2340.00 on 12 / 08 / 27", { "2 accounts unchanged" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportDraft draft(profile(), statement(), kNow, c.days);
+        draft.setBalanceTaken(c.balanceTaken);
+        EXPECT_EQ(draft.today(), forecastDays(profile(), kNow, c.days));
+        const Result<ScenarioAnswer> answer = draft.answer();
+        ASSERT_TRUE(answer.ok()) << answer.reason().toStdString();
+        EXPECT_EQ(answer.value().withChanges.last, c.last);
+        EXPECT_EQ(answer.value().lowestToday, "Today: lowest 2300.00 on 13 / 08 / 26");
+        EXPECT_EQ(answer.value().lowestWithChanges, c.lowestWithChanges);
+        EXPECT_EQ(answer.value().accountLines, c.accountLines);
+    }
+}
 
+TEST(ImportDraft, WithNothingTickedTheAnswerIsToday)
+{
+    ImportDraft draft(profile(), statement(), kNow, kYear);
     draft.setTicked(seriesNamed(draft, "Telco Mobile"), false);
     const Result<ScenarioAnswer> none = draft.answer();
     ASSERT_TRUE(none.ok());
-    EXPECT_EQ(none.value().lowestWithChanges.mid(none.value().lowestWithChanges.indexOf(':')),
-        none.value().lowestToday.mid(none.value().lowestToday.indexOf(':')));
+    EXPECT_EQ(none.value().withChanges, draft.today());
+    EXPECT_EQ(none.value().lowestWithChanges, "With the changes: lowest 2300.00 on 13 / 08 / 26");
+}
+
+// Savings' balance is not a number: the total cannot be known, with or
+// without the phone, while the current account still can.
+TEST(ImportDraft, AnUnknownBalanceLeavesTheTotalUnknownInBothForecasts)
+{
+    Profile damaged = profile();
+    damaged.accounts.record(1).balance = NAN;
+    const ImportDraft draft(damaged, statement(), kNow, 731);
+    const Result<ScenarioAnswer> answer = draft.answer();
+    ASSERT_TRUE(answer.ok()) << answer.reason().toStdString();
+    EXPECT_EQ(
+        answer.value().lowestToday, "Today: lowest unknown (Savings: its balance is not a number)");
+    EXPECT_EQ(answer.value().lowestWithChanges,
+        "With the changes: lowest unknown (Savings: its balance is not a number)");
+    EXPECT_EQ(answer.value().accountLines,
+        (std::vector<QString> {
+            "Current: never \u2192 over its limit on 12 / 09 / 27", "1 account unchanged" }));
 }
 
 } // namespace

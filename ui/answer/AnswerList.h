@@ -3,7 +3,8 @@
 #include <QListWidget>
 
 // The answer for the accounts: one line for each account the changes move
-// over or back within its limit, and one for the rest.
+// over or back within its limit, one for the rest, and one for each entry
+// the changes leave uncounted.
 namespace cashvane::answer {
 
 class AnswerList final : public QListWidget {

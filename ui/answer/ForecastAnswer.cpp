@@ -29,7 +29,7 @@ ForecastAnswer::ForecastAnswer(Ids ids, QWidget* parent)
     lowestWithChanges_ = addLabel(this, ids.lowestWithChanges, {}, {}, Qt::AlignLeft);
     accounts_ = new answer::AnswerList(this);
     accounts_->setObjectName(controlName(ids.accounts));
-    accounts_->setAccessibleName(QStringLiteral("First week over the limit"));
+    accounts_->setAccessibleName(QStringLiteral("First day over the limit"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kControlSpacing);
@@ -39,7 +39,7 @@ ForecastAnswer::ForecastAnswer(Ids ids, QWidget* parent)
     column->addWidget(accounts_, 1);
 }
 
-void ForecastAnswer::show(const Forecast& today, const Result<ScenarioAnswer>& outcome)
+void ForecastAnswer::show(const DailyForecast& today, const Result<ScenarioAnswer>& outcome)
 {
     accounts_->clear();
     if (!outcome.ok()) {
@@ -53,6 +53,8 @@ void ForecastAnswer::show(const Forecast& today, const Result<ScenarioAnswer>& o
     lowestToday_->setText(answer.lowestToday);
     lowestWithChanges_->setText(answer.lowestWithChanges);
     for (const QString& line : answer.accountLines)
+        accounts_->addItem(line);
+    for (const QString& line : answer.notCounted)
         accounts_->addItem(line);
 }
 

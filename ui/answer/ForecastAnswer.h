@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/scenario/ScenarioAnswer.h"
 #include "model/Result.h"
 
@@ -11,8 +11,9 @@ class QListWidget;
 
 // What changes not yet made would do to the forecast, as the windows that
 // try them show it: the comparison chart, today's lowest point and the one
-// with the changes, and each account's first week over its limit before and
-// after. The windows work the answer out; this only shows it.
+// with the changes, each account's first day over its limit before and
+// after, and any entry the changes leave uncounted. The windows work the
+// answer out; this only shows it.
 namespace cashvane {
 
 class ForecastAnswer final : public QWidget {
@@ -28,7 +29,7 @@ public:
     ForecastAnswer(Ids ids, QWidget* parent);
 
     // An answer that could not be worked out shows today's forecast and why.
-    void show(const Forecast& today, const Result<ScenarioAnswer>& outcome);
+    void show(const DailyForecast& today, const Result<ScenarioAnswer>& outcome);
 
 private:
     QLabel* chart_ = nullptr;

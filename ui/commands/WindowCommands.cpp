@@ -6,6 +6,7 @@
 #include "session/RecoveryFolder.h"
 
 #include "model/SessionFile.h"
+#include "reminders/ReminderSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,6 +19,13 @@ const QString kWebsite = QStringLiteral("https://www.orbelin.example/cashvane");
 const QString kAboutText
     = QStringLiteral("Orbelin Cashvane 2\nVersion 2.00 (Build: 130810)\n\u00A9 Orbelin Software. "
                      "All rights reserved.\n \n%1");
+
+// How far the What If and Import Statement answers look: as far as the
+// Forecast page, from the day of `now`.
+int answerDays(const QString& settingsFile, CalendarTime now)
+{
+    return horizonDays(readForecastHorizon(settingsFile), dayOf(now));
+}
 
 // Ends the program with exit code 0 once the current command returns; open
 // entry dialogs go with it.
@@ -345,12 +353,15 @@ void WindowCommands::openWhatIf()
         return;
     }
     ChangeApplier& applier = *this;
-    whatIf_ = std::make_unique<WhatIfWindow>(
-        document_.profile(), view_.now(), prompts_, applier, &view_.window());
-    // Follows the document after the pages have shown the change.
+    whatIf_ = std::make_unique<WhatIfWindow>(document_.profile(), view_.now(),
+        answerDays(folders_.settingsFile, view_.now()), prompts_, applier, &view_.window());
+    // Follows the document after the pages have shown the change, and the
+    // horizon the Forecast page may have been given since.
     QObject::connect(&document_, &ProfileDocument::changed, whatIf_.get(), [this] {
-        if (WhatIfWindow* open = whatIfWindow(); open && !leaving_)
+        if (WhatIfWindow* open = whatIfWindow(); open && !leaving_) {
+            open->setDaysAhead(answerDays(folders_.settingsFile, open->now()));
             open->profileChanged(document_.profile());
+        }
     });
     whatIf_->show();
 }
@@ -398,7 +409,8 @@ bool WindowCommands::importStatementFile(const QString& path)
         return false;
     ImportActions& actions = *this;
     import_ = std::make_unique<ImportWindow>(
-        ImportDraft(document_.profile(), std::move(*statement), view_.now()),
+        ImportDraft(document_.profile(), std::move(*statement), view_.now(),
+            answerDays(folders_.settingsFile, view_.now())),
         QFileInfo(path).fileName(), prompts_, actions, &view_.window());
     import_->show();
     return true;

@@ -50,14 +50,15 @@ QString listText(ListKind list, bool added)
 
 } // namespace
 
-WhatIfWindow::WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts,
+WhatIfWindow::WhatIfWindow(const Profile& profile, CalendarTime now, int days, Prompts& prompts,
     ChangeApplier& applier, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , prompts_(prompts)
     , applier_(applier)
     , now_(now)
+    , days_(days)
     , draft_(profile)
-    , today_(forecastCashflow(profile, now))
+    , today_(forecastDays(profile, now, days))
     , latest_(profile)
     , dialogs_(*this, prompts)
 {
@@ -273,7 +274,7 @@ void WhatIfWindow::showAnswer()
 {
     const Scenario scenario = draft_.scenario();
     apply_->setEnabled(!scenario.isEmpty());
-    answer_->show(today_, answerScenario(draft_.profile(), today_, scenario, now_));
+    answer_->show(today_, answerScenario(draft_.profile(), today_, scenario, now_, days_));
 }
 
 void WhatIfWindow::addEntry(ListKind list)
@@ -355,7 +356,7 @@ bool WhatIfWindow::startWith(const Scenario& scenario)
 void WhatIfWindow::setDraft(ScenarioDraft draft)
 {
     const ScenarioDraft before = std::exchange(draft_, std::move(draft));
-    today_ = forecastCashflow(draft_.profile(), now_);
+    today_ = forecastDays(draft_.profile(), now_, days_);
     showOutdated(false);
     if (before.isEmpty() && draft_.isEmpty() && sameListSizes(before.profile(), draft_.profile()))
         showChangedRows(before.profile());
@@ -388,6 +389,15 @@ void WhatIfWindow::startAgainAsked()
 void WhatIfWindow::startAgain()
 {
     setDraft(ScenarioDraft(latest_));
+}
+
+void WhatIfWindow::setDaysAhead(int days)
+{
+    if (days == days_)
+        return;
+    days_ = days;
+    today_ = forecastDays(draft_.profile(), now_, days_);
+    showAnswer();
 }
 
 void WhatIfWindow::profileChanged(const Profile& profile)

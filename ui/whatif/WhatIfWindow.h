@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "engine/scenario/ScenarioDraft.h"
 #include "model/ChangeList.h"
 #include "model/Profile.h"
@@ -22,24 +22,30 @@ class QWidget;
 // The What If window: changes to the income sources and expenses tried
 // against the forecast, beside the main window, without touching the
 // profile. Every edit shows at once what the changes do to the total's
-// lowest point and to each account's first week over its limit. Apply hands
-// the what-if's change list to the commands, which make it as one Undo step;
-// Close (and
-// Escape) throws it away, asking first when it holds changes.
+// lowest point and to each account's first day over its limit, over as many
+// days as the Forecast page looks ahead. Apply hands the what-if's change
+// list to the commands, which make it as one Undo step; Close (and Escape)
+// throws it away, asking first when it holds changes.
 namespace cashvane {
 
 class ForecastAnswer;
 
 class WhatIfWindow final : public QDialog, private SubmissionHandler {
 public:
-    // `now` dates the forecasts and the entry windows Add opens.
-    WhatIfWindow(const Profile& profile, CalendarTime now, Prompts& prompts, ChangeApplier& applier,
-        QWidget* parent);
+    // `now` dates the forecasts and the entry windows Add opens; the
+    // forecasts look `days` ahead.
+    WhatIfWindow(const Profile& profile, CalendarTime now, int days, Prompts& prompts,
+        ChangeApplier& applier, QWidget* parent);
     ~WhatIfWindow() override;
 
     const ScenarioDraft& draft() const { return draft_; }
     // Whether the profile changed since the what-if was begun.
     bool isOutdated() const { return outdated_; }
+    CalendarTime now() const { return now_; }
+    int daysAhead() const { return days_; }
+    // Looks `days` ahead from now on, as the Forecast page does after its
+    // horizon is chosen again; the what-if is kept.
+    void setDaysAhead(int days);
 
     // The profile as it is after a command: when its records are no longer
     // those the what-if was made for, the window says so and offers to
@@ -89,8 +95,9 @@ private:
     Prompts& prompts_;
     ChangeApplier& applier_;
     CalendarTime now_;
+    int days_;
     ScenarioDraft draft_;
-    Forecast today_;
+    DailyForecast today_;
     Profile latest_; // the profile as it is now, for Start Again
     bool outdated_ = false;
     bool filling_ = false;

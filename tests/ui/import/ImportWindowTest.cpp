@@ -11,6 +11,7 @@
 #include "ui/import/FoundTable.h"
 
 #include "model/SessionFile.h"
+#include "reminders/ReminderSettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -224,23 +226,36 @@ TEST_F(ImportStatement, PreselectsTheAccountTheStatementNames)
     }
 }
 
+// The wages keep the total above the 2300.00 of today, whatever the phone
+// and the streaming cost a month. A phone of 2750.00 on the 12th outruns
+// them: Current has 300.00 + 1500.00 on 25 August, −950.00 on 12 September,
+// and after twelve of each −14700.00 on 12 August 2011, the total
+// −12700.00; the streaming's twelve payments of 9.99 on the 3rd take 119.88
+// more.
 TEST_F(ImportStatement, TickingAndEditingChangeOnlyTheAnswerUntilApplied)
 {
     importHalfYear();
     const Profile before = profile();
-    const QString twoAdded = lowestWithChanges();
+    EXPECT_EQ(lowestWithChanges(), "With the changes: lowest 2300.00 on 13 / 08 / 10");
 
-    cell("Streamflix", importing::kTicked).setCheckState(Qt::Unchecked);
-    EXPECT_NE(lowestWithChanges(), twoAdded);
     cell("Telco Mobile", importing::kName).setText("Phone");
-    cell("Phone", importing::kAmount).setText("27.5");
+    cell("Phone", importing::kAmount).setText("2750");
+    EXPECT_EQ(lowestWithChanges(), "With the changes: lowest -12819.88 on 12 / 08 / 11");
+    cell("Streamflix", importing::kTicked).setCheckState(Qt::Unchecked);
+    EXPECT_EQ(lowestWithChanges(), "With the changes: lowest -12700.00 on 12 / 08 / 11");
+    EXPECT_EQ(control<QLabel>(ids::kLowestToday).text(), "Today: lowest 2300.00 on 13 / 08 / 10");
+    const auto& accounts = control<QListWidget>(ids::kAccounts);
+    EXPECT_EQ(accounts.accessibleName(), "First day over the limit");
+    ASSERT_EQ(accounts.count(), 2);
+    EXPECT_EQ(accounts.item(0)->text(), "Current: never \u2192 over its limit on 12 / 09 / 10");
+    EXPECT_EQ(accounts.item(1)->text(), "1 account unchanged");
 
     const Scenario additions = window().draft().additions();
     ASSERT_EQ(additions.additions.size(), 1u);
     EXPECT_EQ(additions.additions[0].entry.customTitle, "Phone");
-    EXPECT_EQ(additions.additions[0].entry.amount, 27.5f);
+    EXPECT_EQ(additions.additions[0].entry.amount, 2750.0f);
     EXPECT_EQ(additions.additions[0].entry.bankIndex, 2);
-    EXPECT_EQ(cell("Phone", importing::kAmount).text(), "27.50");
+    EXPECT_EQ(cell("Phone", importing::kAmount).text(), "2750.00");
     EXPECT_TRUE(window().draft().isEdited());
     EXPECT_EQ(profile(), before);
     EXPECT_EQ(prompts_.shown.size(), 1u);
@@ -315,6 +330,18 @@ TEST_F(ImportStatement, RefusesAListPastAHundredEntriesSayingHowManyFit)
     EXPECT_NE(program_->commands().importWindow(), nullptr);
     EXPECT_EQ(profile().expenseCount(), 99);
     EXPECT_EQ(lowestWithChanges(), answer);
+}
+
+// The answer looks as far ahead as the Forecast page: two years from 13
+// August 2010, 29 February 2012 among them.
+TEST_F(ImportStatement, TheAnswerLooksAsFarAheadAsTheForecastPage)
+{
+    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::TwoYears));
+    importHalfYear();
+    EXPECT_EQ(window().draft().today().last, QDate(2012, 8, 13));
+    const Result<ScenarioAnswer> answer = window().draft().answer();
+    ASSERT_TRUE(answer.ok()) << answer.reason().toStdString();
+    EXPECT_EQ(answer.value().withChanges.last, QDate(2012, 8, 13));
 }
 
 TEST_F(ImportStatement, TriesTheAdditionsInWhatIf)

@@ -12,6 +12,7 @@
 #include "engine/scenario/ScenarioJson.h"
 #include "model/Choices.h"
 #include "model/SessionFile.h"
+#include "reminders/ReminderSettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,11 +169,10 @@ TEST_F(WhatIf, EditsMarkTheirCellsAndChangeOnlyTheAnswerUntilApplied)
     const Records before = recordsOf(profile());
     const QString newest = profile().history.entry(1).actionText;
     const bool saved = profile().profileSaved;
-    const QString lowestToday = label(id::kLowestWithChanges);
     const QImage chartToday = chart();
     ASSERT_EQ(table().rowCount(), 5);
-    EXPECT_EQ(lowestToday.mid(lowestToday.indexOf(':')),
-        label(id::kLowestToday).mid(label(id::kLowestToday).indexOf(':')));
+    EXPECT_EQ(label(id::kLowestToday), "Today: lowest 2120.00 on 13 / 08 / 10");
+    EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest 2120.00 on 13 / 08 / 10");
 
     makeThreeChanges();
 
@@ -183,11 +183,15 @@ TEST_F(WhatIf, EditsMarkTheirCellsAndChangeOnlyTheAnswerUntilApplied)
     EXPECT_EQ(cell(5, whatif::kList).text(), "New Expense");
     EXPECT_EQ(cell(5, whatif::kAmount).text(), "320.00");
     EXPECT_NE(chart(), chartToday);
-    EXPECT_TRUE(label(id::kLowestWithChanges).startsWith("With the changes: lowest "));
+    // The car loan, as the entry window offers it, is one payment today from
+    // Everyday: 120.00 − 320.00 is past its limit of 100.00 at once, and the
+    // total's 2120.00 falls to 1800.00, to rise from there.
+    EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest 1800.00 on 13 / 08 / 10");
     const QListWidget* accounts = window().findChild<QListWidget*>(controlName(id::kAccounts));
+    EXPECT_EQ(accounts->accessibleName(), "First day over the limit");
     ASSERT_EQ(accounts->count(), 2);
-    EXPECT_TRUE(accounts->item(0)->text().startsWith("Everyday: from "));
-    EXPECT_TRUE(accounts->item(0)->text().endsWith(" \u2192 never"));
+    EXPECT_EQ(accounts->item(0)->text(),
+        "Everyday: over its limit on 01 / 09 / 10 \u2192 over its limit on 13 / 08 / 10");
     EXPECT_EQ(accounts->item(1)->text(), "1 account unchanged");
 
     const Scenario scenario = window().draft().scenario();
@@ -310,8 +314,7 @@ TEST_F(WhatIfOnSevenAccounts, TheAnswerShowsEveryAccountWithoutScrolling)
         cell(row, whatif::kIncluded).setCheckState(Qt::Unchecked);
     auto* answer = window().findChild<QListWidget*>(controlName(id::kAccounts));
     ASSERT_EQ(answer->count(), 7);
-    EXPECT_TRUE(answer->item(6)->text().startsWith("Account 7: from "));
-    EXPECT_TRUE(answer->item(6)->text().endsWith(" \u2192 never"));
+    EXPECT_EQ(answer->item(6)->text(), "Account 7: over its limit on 01 / 09 / 10 \u2192 never");
 
     layOut();
     EXPECT_EQ(answer->verticalScrollBar()->maximum(), 0);
@@ -475,6 +478,33 @@ TEST_F(WhatIf, AnUnchangedWhatIfFollowsTheProfileWithoutAsking)
     program_->menuCommand(menu::kRemoveIncome);
     EXPECT_FALSE(window().isOutdated());
     EXPECT_EQ(table().rowCount(), 4);
+}
+
+// Without the wages, the total falls by 990.00 on the 1st (the rent and the
+// gym) and rises by 72.50 on Mondays (the stall less the coffee). Over three
+// months, to 13 November, that is 2120.00 + 12 × 72.50 − 3 × 990.00 = 20.00
+// on Monday 1 November. Over a year, with a gym of 30.00, it is 2120.00 +
+// 51 × 72.50 − 12 × 980.00 = −5942.50 on Monday 1 August 2011.
+TEST_F(WhatIf, TheAnswerLooksAsFarAheadAsTheForecastPage)
+{
+    EXPECT_EQ(window().daysAhead(), 365) << "a year when no horizon was chosen";
+    window().reject();
+    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::ThreeMonths));
+    program_->menuCommand(menu::kWhatIf);
+    EXPECT_EQ(window().daysAhead(), 92);
+    cell(0, whatif::kIncluded).setCheckState(Qt::Unchecked);
+    EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest 20.00 on 01 / 11 / 10");
+    cell(0, whatif::kIncluded).setCheckState(Qt::Checked);
+
+    // Chosen again since, the horizon is taken at the next change.
+    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::OneYear));
+    RecurringEntry gym = profile().expenses.record(3);
+    gym.amount = 30;
+    program_->document().edit(QStringLiteral("Edit Expense"),
+        [&](Profile& changed) { return editExpense(changed, 3, gym, testStartTime()); });
+    EXPECT_EQ(window().daysAhead(), 365);
+    cell(0, whatif::kIncluded).setCheckState(Qt::Unchecked);
+    EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest -5942.50 on 01 / 08 / 11");
 }
 
 TEST_F(WhatIf, SavedScenariosOpenAgainAndOnesThatDoNotFitAreRefused)
