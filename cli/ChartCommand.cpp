@@ -6,7 +6,7 @@
 #include "engine/ChartInput.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 
 namespace cashvane::cli {
 
@@ -48,7 +48,7 @@ int drawChart(const QStringList& words)
     OffscreenApplication application;
     SeededRandom random(input->seed);
     const QImage picture = *kind == ChartKind::Balance
-        ? drawBalanceChart(forecastCashflow(input->profile, input->now))
+        ? drawBalanceChart(forecastDays(input->profile, input->now, kDefaultForecastDays))
         : drawExpensesChart(chartSlices(input->profile.expenses, random));
     const Result<void> written = writePng(picture, *input->out);
     if (!written.ok())

@@ -53,6 +53,7 @@ Program::Program(ProgramFolders folders, Prompts& prompts, Desktop desktop, Cale
           *this, pagePause)
     , commands_(document_, prompts_, view_, folders_, std::move(desktop))
 {
+    view_.keepHorizonIn(folders_.settingsFile);
 }
 
 void Program::startUp(const QString& file)

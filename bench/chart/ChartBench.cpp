@@ -1,7 +1,8 @@
+#include "bench/ui/FullProfile.h"
 #include "engine/ProgramFace.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@
 // with labels as the expenses give them, text included. The window keeps its
 // chart picture and every recalculation draws into it again; drawing into a
 // new picture adds allocating it. Then the Forecast page's chart of a full
-// profile, with its layout, as every recalculation draws it. Run from the
+// profile, with its layout, a year and five years ahead. Run from the
 // build folder, with repetitions for a median:
 //   bench/chart/chart_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 namespace {
@@ -54,42 +55,38 @@ void drawIntoANewPicture(benchmark::State& state)
 }
 BENCHMARK(drawIntoANewPicture)->Unit(benchmark::kMicrosecond);
 
-// 100 accounts, 100 weekly incomes and 100 monthly expenses, each linked to
-// an account, a third of the accounts drained below their limit.
-cashvane::Profile fullProfile()
+// The Forecast page's chart of the largest profile a person can make, laid
+// out and drawn as every recalculation does: a year ahead, as it opens, and
+// five years, the longest it offers.
+void drawTheBalanceChart(benchmark::State& state, cashvane::Horizon horizon)
 {
-    cashvane::Profile profile;
-    for (int k = 1; k <= 100; ++k) {
-        cashvane::RecurringEntry income;
-        income.title = QStringLiteral("Income %1").arg(k);
-        income.frequency = cashvane::FrequencyCode::Weekly;
-        income.amount = 10.0f + static_cast<float>(k);
-        income.startDay = 1 + k % 28;
-        income.startMonth = 1 + k % 12;
-        income.startYear = 2009;
-        income.bankIndex = k;
-        cashvane::RecurringEntry expense = income;
-        expense.title = QStringLiteral("Expense %1").arg(k);
-        expense.frequency = cashvane::FrequencyCode::Monthly;
-        expense.amount = k % 3 == 0 ? 400.0f : 20.0f;
-        profile.incomes.append(income);
-        profile.expenses.append(expense);
-        profile.accounts.append({ QStringLiteral("Account %1").arg(k), 1, QStringLiteral("Bank"),
-            100.0f * static_cast<float>(k % 10), 50.0f });
-    }
-    return profile;
-}
-
-void drawTheBalanceChart(benchmark::State& state)
-{
-    const cashvane::Forecast forecast
-        = cashvane::forecastCashflow(fullProfile(), cashvane::calendarTime(2010, 8, 11, 9, 30, 0));
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    const cashvane::DailyForecast forecast
+        = cashvane::forecastDays(cashvane::bench::fullProfile(now), now,
+            cashvane::horizonDays(horizon, cashvane::dayOf(now)));
     for (auto _ : state) {
         QImage picture = cashvane::drawBalanceChart(forecast);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(drawTheBalanceChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawTheBalanceChart, oneYear, cashvane::Horizon::OneYear)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawTheBalanceChart, fiveYears, cashvane::Horizon::FiveYears)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same five years with the forecast worked out first, as a change of the
+// page's horizon asks for both.
+void forecastAndDrawFiveYears(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 11, 9, 30, 0);
+    const cashvane::Profile profile = cashvane::bench::fullProfile(now);
+    const int days = cashvane::horizonDays(cashvane::Horizon::FiveYears, cashvane::dayOf(now));
+    for (auto _ : state) {
+        QImage picture = cashvane::drawBalanceChart(cashvane::forecastDays(profile, now, days));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(forecastAndDrawFiveYears)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

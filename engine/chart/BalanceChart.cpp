@@ -1,14 +1,13 @@
 #include "BalanceChart.h"
 
+#include "DateAxis.h"
 #include "InkMap.h"
-#include "engine/forecast/ProjectedWeeks.h"
-#include "model/Money.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace cashvane {
@@ -20,28 +19,34 @@ constexpr int kRightMargin = 10;
 constexpr int kTitleTop = 3;
 constexpr int kTopMargin = 40;
 constexpr int kBottomMargin = 22;
-constexpr float kGridLinesWanted = 4.0f;
-constexpr int kWeeksPerDateLabel = 13;
+constexpr double kGridLinesWanted = 4.0;
+constexpr Cents kLeastMargin = 100; // 1.00 above and below the lines
+constexpr int kTickLength = 3;
+constexpr int kLabelGap = 6;
 const QColor kAxisText(60, 60, 60);
+const QString kNotKnown = QStringLiteral(" (not known)");
 
 // The room an account leaves above its limit at its lowest point.
-float roomAboveLimit(const AccountOutlook& account)
+Cents roomAboveLimit(const LineOutlook& account)
 {
-    return addAmounts(account.lowest.balance, account.overdraftLimit);
+    return account.lowest + account.overdraftLimit;
 }
 
-// Of those over their limit, or of all when none is, the five with the least
-// room left, in account order: more lines than that could not be told apart.
-std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
+// Of the known accounts over their limit, or of all known ones when none is,
+// the five with the least room left, in account order: more lines than that
+// could not be told apart.
+std::vector<const LineOutlook*> drawnAccounts(const DailyForecast& forecast)
 {
-    std::vector<const AccountOutlook*> drawn;
-    for (const AccountOutlook& account : forecast.accounts) {
-        if (account.firstWeekOverLimit)
+    std::vector<const LineOutlook*> drawn;
+    for (const LineOutlook& account : forecast.accounts) {
+        if (account.known() && account.firstDayOverLimit)
             drawn.push_back(&account);
     }
     if (drawn.empty()) {
-        for (const AccountOutlook& account : forecast.accounts)
-            drawn.push_back(&account);
+        for (const LineOutlook& account : forecast.accounts) {
+            if (account.known())
+                drawn.push_back(&account);
+        }
     }
     std::stable_sort(drawn.begin(), drawn.end(),
         [](const auto* a, const auto* b) { return roomAboveLimit(*a) < roomAboveLimit(*b); });
@@ -51,85 +56,105 @@ std::vector<const AccountOutlook*> drawnAccounts(const Forecast& forecast)
     return drawn;
 }
 
-BalanceLine totalLine(const Forecast& forecast, const QString& name, const QColor& colour)
+// A line yet to be laid out: where its figures come from, and the days its
+// simplified steps must keep.
+struct LineSource {
+    BalanceLine line;
+    const DailyForecast* forecast;
+    const LineOutlook* outlook;
+};
+
+std::vector<int> namedDays(const LineOutlook& outlook, QDate origin)
 {
-    BalanceLine total { name, colour, {}, std::nullopt };
-    for (const ForecastWeek& week : forecast.weeks)
-        total.balances.push_back(week.balance);
-    return total;
+    std::vector<int> days { static_cast<int>(origin.daysTo(outlook.lowestDate)) };
+    if (outlook.firstDayOverLimit)
+        days.push_back(static_cast<int>(origin.daysTo(*outlook.firstDayOverLimit)));
+    return days;
 }
 
-std::vector<BalanceLine> linesOf(const Forecast& forecast)
+DayScale scaleOf(const BalanceChartLayout& layout)
 {
-    std::vector<BalanceLine> lines { totalLine(forecast, QStringLiteral("Total"), Qt::black) };
-    std::size_t colour = 0;
-    for (const AccountOutlook* account : drawnAccounts(forecast)) {
-        BalanceLine line { account->name, kAccountLineColours[colour++], {},
-            -account->overdraftLimit };
-        for (const ForecastWeek& week : forecast.weeks)
-            line.balances.push_back(week.accounts[static_cast<std::size_t>(account->index - 1)]);
-        lines.push_back(std::move(line));
+    return { std::max(static_cast<int>(layout.first.daysTo(layout.last)), 1),
+        std::max(layout.plot.width(), 1) };
+}
+
+// Each known line's steps over the chart's days, cut down to its pixels.
+void addLines(BalanceChartLayout& layout, std::vector<LineSource> sources)
+{
+    const DayScale scale = scaleOf(layout);
+    for (LineSource& source : sources) {
+        if (source.outlook->known()) {
+            std::vector<ChartPoint> steps
+                = stepsOf(*source.forecast, source.line.account, layout.first);
+            std::erase_if(steps, [&scale](const ChartPoint& p) { return p.day > scale.days; });
+            source.line.points = simplified(steps, scale, namedDays(*source.outlook, layout.first));
+        }
+        layout.lines.push_back(std::move(source.line));
     }
-    return lines;
 }
 
 // The range the lines and limits span, 0 included, widened a little so no
 // line runs along an edge.
-std::pair<float, float> rangeOf(const std::vector<BalanceLine>& lines)
+std::pair<Cents, Cents> rangeOf(const std::vector<BalanceLine>& lines)
 {
-    float low = 0.0f;
-    float high = 0.0f;
+    Cents low = 0;
+    Cents high = 0;
     for (const BalanceLine& line : lines) {
-        for (float balance : line.balances) {
-            if (std::isfinite(balance)) {
-                low = std::min(low, balance);
-                high = std::max(high, balance);
-            }
+        for (const ChartPoint& point : line.points) {
+            low = std::min(low, point.balance);
+            high = std::max(high, point.balance);
         }
         if (line.limitLine) {
             low = std::min(low, *line.limitLine);
             high = std::max(high, *line.limitLine);
         }
     }
-    const float margin = std::max((high - low) * 0.05f, 1.0f);
+    const Cents margin = std::max((high - low) / 20, kLeastMargin);
     return { low - margin, high + margin };
 }
 
 // A step between grid lines that reads easily: 1, 2, 2.5 or 5 times a power
-// of ten, giving about four steps over the span.
-double gridStep(double span)
+// of ten cents, giving about four steps over the span.
+Cents gridStep(Cents span)
 {
-    const double rough = span / kGridLinesWanted;
+    const double rough = static_cast<double>(span) / kGridLinesWanted;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double nice : { 1.0, 2.0, 2.5, 5.0 }) {
         if (rough <= nice * power)
-            return nice * power;
+            return std::max<Cents>(std::llround(nice * power), 1);
     }
-    return 10.0 * power;
+    return std::llround(10.0 * power);
+}
+
+// REQUIRES: by > 0.
+Cents floorDivided(Cents amount, Cents by)
+{
+    return amount / by - (amount % by < 0 ? 1 : 0);
 }
 
 // The amounts of the grid lines, from the top edge of the plot, which lies on
 // the first, to its bottom edge, which lies on the last.
-std::vector<float> gridAmounts(float low, float high)
+std::vector<Cents> gridAmounts(Cents low, Cents high)
 {
-    const double step = gridStep(static_cast<double>(high) - low);
-    const double first = std::ceil(high / step);
-    const double last = std::floor(low / step);
-    std::vector<float> amounts;
-    for (double k = first; k >= last; k -= 1.0)
-        amounts.push_back(static_cast<float>(k * step));
+    const Cents step = gridStep(high - low);
+    const Cents first = -floorDivided(-high, step);
+    const Cents last = floorDivided(low, step);
+    std::vector<Cents> amounts;
+    for (Cents k = first; k >= last; --k)
+        amounts.push_back(k * step);
     return amounts;
 }
 
-int yOf(const BalanceChartLayout& layout, float amount)
+int yOf(const BalanceChartLayout& layout, Cents amount)
 {
-    const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
+    const double share = static_cast<double>(layout.top - amount)
+        / static_cast<double>(layout.top - layout.bottom);
     return layout.plot.top() + static_cast<int>(std::lround(share * layout.plot.height()));
 }
 
-int xOf(const BalanceChartLayout& layout, int week)
+int xOf(const BalanceChartLayout& layout, int day)
 {
-    return layout.plot.left() + week * layout.plot.width() / (kProjectedWeeks - 1);
+    return layout.plot.left() + scaleOf(layout).xOf(day);
 }
 
 void addSmall(BalanceChartLayout& layout, QPoint at, const QString& text, const QColor& colour)
@@ -139,11 +164,12 @@ void addSmall(BalanceChartLayout& layout, QPoint at, const QString& text, const 
 }
 
 // Returns how many rows the legend takes.
-int addLegend(BalanceChartLayout& layout, std::size_t accountsNotDrawn)
+int addLegend(BalanceChartLayout& layout, const std::vector<LineSource>& sources,
+    std::size_t accountsNotDrawn)
 {
     std::vector<QString> names;
-    for (const BalanceLine& line : layout.lines)
-        names.push_back(line.name);
+    for (const LineSource& source : sources)
+        names.push_back(source.line.name + (source.outlook->known() ? QString() : kNotKnown));
     const QString note = accountsNotDrawn > 0
         ? QStringLiteral("and %1 more in the table").arg(accountsNotDrawn)
         : QString();
@@ -157,21 +183,36 @@ int addLegend(BalanceChartLayout& layout, std::size_t accountsNotDrawn)
     return legend.rows;
 }
 
-void addAxes(BalanceChartLayout& layout, const Forecast& forecast)
+// The dates under the plot, each centred on its tick inside the picture; a
+// label that would run into the one before it is left out.
+void addDateLabels(BalanceChartLayout& layout)
+{
+    const QFont font = chartLegendFont();
+    const DateAxis axis = dateAxis(layout.first, layout.last, scaleOf(layout));
+    for (const int tick : axis.monthTicks)
+        layout.monthTicks.push_back(layout.plot.left() + tick);
+    int freeFrom = 0;
+    for (const AxisLabel& label : axis.labels) {
+        const int width = textWidth(font, label.text);
+        const int tick = layout.plot.left() + label.x;
+        const int x = std::clamp(tick - width / 2, 0, kBalanceChartWidth - width);
+        if (x < freeFrom)
+            continue;
+        freeFrom = x + width + kLabelGap;
+        layout.labelTicks.push_back(tick);
+        addSmall(layout, { x, layout.plot.bottom() + 5 }, label.text, kAxisText);
+    }
+}
+
+void addAmountLabels(BalanceChartLayout& layout)
 {
     const QFont font = chartLegendFont();
     const int lineHeight = QFontMetrics(font).height();
-    for (const float amount : layout.gridAmounts) {
-        const QString text = moneyText(amount);
+    for (const Cents amount : layout.gridAmounts) {
+        const QString text = centsText(amount);
         addSmall(layout,
             { kLeftMargin - 6 - textWidth(font, text), yOf(layout, amount) - lineHeight / 2 }, text,
             kAxisText);
-    }
-    for (int week = 0; week < kProjectedWeeks; week += kWeeksPerDateLabel) {
-        const QString text = weekEndingText(forecast, week);
-        const int width = textWidth(font, text);
-        const int x = std::clamp(xOf(layout, week) - width / 2, 0, kBalanceChartWidth - width);
-        addSmall(layout, { x, layout.plot.bottom() + 5 }, text, kAxisText);
     }
 }
 
@@ -183,15 +224,20 @@ void drawLine(
         const int y = yOf(layout, *line.limitLine);
         painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
     }
-    painter.setPen(QPen(line.colour, bold ? 2 : 1));
-    for (int week = 1; week < static_cast<int>(line.balances.size()); ++week) {
-        const float from = line.balances[static_cast<std::size_t>(week - 1)];
-        const float to = line.balances[static_cast<std::size_t>(week)];
-        if (std::isfinite(from) && std::isfinite(to)) {
-            painter.drawLine(
-                xOf(layout, week - 1), yOf(layout, from), xOf(layout, week), yOf(layout, to));
-        }
+    if (line.points.empty())
+        return;
+    QPolygon steps;
+    steps.reserve(static_cast<qsizetype>(2 * line.points.size() + 1));
+    for (std::size_t k = 0; k < line.points.size(); ++k) {
+        const ChartPoint& point = line.points[k];
+        const int x = xOf(layout, point.day);
+        if (k > 0)
+            steps << QPoint(x, yOf(layout, line.points[k - 1].balance));
+        steps << QPoint(x, yOf(layout, point.balance));
     }
+    steps << QPoint(xOf(layout, scaleOf(layout).days), yOf(layout, line.points.back().balance));
+    painter.setPen(QPen(line.colour, bold ? 2 : 1));
+    painter.drawPolyline(steps);
 }
 
 // The lines, the total's last, and the mark on its lowest point.
@@ -199,10 +245,12 @@ void drawLines(QPainter& painter, const BalanceChartLayout& layout)
 {
     for (std::size_t k = layout.lines.size(); k-- > 0;)
         drawLine(painter, layout, layout.lines[k], k == 0);
+    if (!layout.lowest)
+        return;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(
-        QPoint(xOf(layout, layout.lowestWeek), yOf(layout, layout.lowestBalance)), 3, 3);
+        QPoint(xOf(layout, layout.lowest->day), yOf(layout, layout.lowest->balance)), 3, 3);
 }
 
 // The lines alone on white, to find where they leave room.
@@ -215,19 +263,31 @@ QImage drawnLines(const BalanceChartLayout& layout)
     return picture;
 }
 
+QPoint besideTheTitle(QSize box)
+{
+    return { kBalanceChartWidth - kRightMargin - box.width(), kTitleTop };
+}
+
 // The label goes under the low point, or over it when there is no room
 // below; where a line passes there, to the nearest place in the plot where
-// none does, and failing that, right of the title.
-void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
+// none does, and failing that, right of the title. Without a known low point
+// the label says so there.
+void addLowPoint(BalanceChartLayout& layout, const LineOutlook& total)
 {
     const QFont font = chartLegendFont();
-    const LowPoint low = forecast.total;
-    layout.lowestWeek = low.week;
-    layout.lowestBalance = low.balance;
-    const QString text = QStringLiteral("Lowest %1, %2")
-                             .arg(moneyText(low.balance), weekEndingText(forecast, low.week));
+    if (!total.known()) {
+        const QString text = QStringLiteral("Lowest not known");
+        const QSize box(textWidth(font, text) + 4, QFontMetrics(font).height());
+        layout.lowPointBox = QRect(besideTheTitle(box), box);
+        addSmall(layout, layout.lowPointBox.topLeft() + QPoint(2, 0), text, Qt::black);
+        return;
+    }
+    const ChartPoint low { static_cast<int>(layout.first.daysTo(total.lowestDate)), total.lowest };
+    layout.lowest = low;
+    const QString text
+        = QStringLiteral("Lowest %1, %2").arg(centsText(low.balance), dayText(total.lowestDate));
     const QSize box(textWidth(font, text) + 4, QFontMetrics(font).height());
-    const int x = std::clamp(xOf(layout, low.week) - box.width() / 2, layout.plot.left(),
+    const int x = std::clamp(xOf(layout, low.day) - box.width() / 2, layout.plot.left(),
         layout.plot.right() - box.width());
     const int below = yOf(layout, low.balance) + 6;
     const int y = below + box.height() < layout.plot.bottom()
@@ -235,7 +295,7 @@ void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
         : yOf(layout, low.balance) - 6 - box.height();
     const QPoint corner
         = clearPlaceNear(InkMap(drawnLines(layout), Qt::white), box, { x, y }, layout.plot)
-              .value_or(QPoint(kBalanceChartWidth - kRightMargin - box.width(), kTitleTop));
+              .value_or(besideTheTitle(box));
     addSmall(layout, corner + QPoint(2, 0), text, Qt::black);
     layout.lowPointBox = QRect(corner, box);
 }
@@ -243,14 +303,20 @@ void addLowPoint(BalanceChartLayout& layout, const Forecast& forecast)
 void drawFrame(QPainter& painter, const BalanceChartLayout& layout)
 {
     painter.setPen(gridLinePen());
-    for (const float amount : layout.gridAmounts) {
+    for (const Cents amount : layout.gridAmounts) {
         const int y = yOf(layout, amount);
         painter.drawLine(layout.plot.left(), y, layout.plot.right(), y);
     }
-    painter.setPen(QColor(150, 150, 150));
+    for (const int x : layout.labelTicks)
+        painter.drawLine(x, layout.plot.top(), x, layout.plot.bottom());
+    const QColor frame(150, 150, 150);
+    painter.setPen(frame);
     painter.drawRect(layout.plot);
-    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
-    const int zero = yOf(layout, 0.0f);
+    const int bottom = layout.plot.bottom() + 1;
+    for (const int x : layout.monthTicks)
+        painter.drawLine(x, bottom, x, bottom + kTickLength);
+    painter.setPen(QPen(frame, 1, Qt::DotLine));
+    const int zero = yOf(layout, 0);
     painter.drawLine(layout.plot.left(), zero, layout.plot.right(), zero);
 }
 
@@ -265,28 +331,35 @@ void drawLegendStrokes(QPainter& painter, const BalanceChartLayout& layout)
     }
 }
 
-// `forecast` gives the dates along the bottom and the lowest point, which is
-// its total's.
+// `dates` gives the days along the bottom and its total the lowest point;
+// the first source is the bold line.
 BalanceChartLayout layoutOf(
-    std::vector<BalanceLine> lines, const Forecast& forecast, std::size_t accountsNotDrawn)
+    std::vector<LineSource> sources, const DailyForecast& dates, std::size_t accountsNotDrawn)
 {
-    assert(forecast.weeks.size() == kProjectedWeeks);
     BalanceChartLayout layout;
-    layout.lines = std::move(lines);
+    layout.first = dates.first;
+    layout.last = dates.last;
     // A second row of the legend takes its height from the plot.
-    const int top
-        = kTopMargin + std::max(addLegend(layout, accountsNotDrawn) - 1, 0) * legendRowStep();
+    const int top = kTopMargin
+        + std::max(addLegend(layout, sources, accountsNotDrawn) - 1, 0) * legendRowStep();
     layout.plot = QRect(kLeftMargin, top, kBalanceChartWidth - kLeftMargin - kRightMargin,
         kBalanceChartHeight - top - kBottomMargin);
+    addLines(layout, std::move(sources));
     const auto [low, high] = rangeOf(layout.lines);
     layout.gridAmounts = gridAmounts(low, high);
     layout.top = layout.gridAmounts.front();
     layout.bottom = layout.gridAmounts.back();
     layout.titleTexts.push_back(
         { { kLeftMargin, kTitleTop }, QStringLiteral("Projected Balance") });
-    addAxes(layout, forecast);
-    addLowPoint(layout, forecast);
+    addAmountLabels(layout);
+    addDateLabels(layout);
+    addLowPoint(layout, dates.total);
     return layout;
+}
+
+LineSource totalSource(const DailyForecast& forecast, const QString& name, const QColor& colour)
+{
+    return { { name, colour, 0, {}, std::nullopt }, &forecast, &forecast.total };
 }
 
 } // namespace
@@ -318,53 +391,52 @@ QImage drawBalanceChart(const BalanceChartLayout& layout)
     return picture;
 }
 
-BalanceChartLayout balanceChartLayout(const Forecast& forecast)
+BalanceChartLayout balanceChartLayout(const DailyForecast& forecast)
 {
-    std::vector<BalanceLine> lines = linesOf(forecast);
-    const std::size_t notDrawn = forecast.accounts.size() - (lines.size() - 1);
-    return layoutOf(std::move(lines), forecast, notDrawn);
+    std::vector<LineSource> sources { totalSource(forecast, QStringLiteral("Total"), Qt::black) };
+    std::size_t colour = 0;
+    for (const LineOutlook* account : drawnAccounts(forecast)) {
+        sources.push_back({ { account->name, kAccountLineColours[colour++], account->index, {},
+                                -account->overdraftLimit },
+            &forecast, account });
+    }
+    const std::size_t notDrawn = forecast.accounts.size() - (sources.size() - 1);
+    return layoutOf(std::move(sources), forecast, notDrawn);
 }
 
-QImage drawBalanceChart(const Forecast& forecast)
+QImage drawBalanceChart(const DailyForecast& forecast)
 {
     return drawBalanceChart(balanceChartLayout(forecast));
 }
 
-BalanceChartLayout comparisonChartLayout(const Forecast& today, const Forecast& withChanges)
+BalanceChartLayout comparisonChartLayout(
+    const DailyForecast& today, const DailyForecast& withChanges)
 {
     // The plan with the changes is the one being judged, so it is drawn bold
     // and its lowest point is the one marked.
-    std::vector<BalanceLine> lines { totalLine(withChanges, QStringLiteral("With the changes"),
-                                         Qt::black),
-        totalLine(today, QStringLiteral("Today"), kAccountLineColours[0]) };
-    return layoutOf(std::move(lines), withChanges, 0);
+    std::vector<LineSource> sources {
+        totalSource(withChanges, QStringLiteral("With the changes"), Qt::black),
+        totalSource(today, QStringLiteral("Today"), kAccountLineColours[0]),
+    };
+    return layoutOf(std::move(sources), withChanges, 0);
 }
 
-QImage drawComparisonChart(const Forecast& today, const Forecast& withChanges)
+QImage drawComparisonChart(const DailyForecast& today, const DailyForecast& withChanges)
 {
     return drawBalanceChart(comparisonChartLayout(today, withChanges));
 }
 
-namespace {
-
-double weekStep(const BalanceChartLayout& layout)
+QDate dateAtChartX(const BalanceChartLayout& layout, int x)
 {
-    return static_cast<double>(layout.plot.width()) / (kProjectedWeeks - 1);
+    const int offset = x - layout.plot.left();
+    if (!layout.first.isValid() || offset < 0 || offset > layout.plot.width())
+        return {};
+    return layout.first.addDays(scaleOf(layout).dayAt(offset));
 }
 
-} // namespace
-
-int weekAtChartX(const BalanceChartLayout& layout, int x)
+int chartXOfDate(const BalanceChartLayout& layout, QDate date)
 {
-    if (layout.plot.width() <= 0 || x < layout.plot.left() - 4 || x > layout.plot.right() + 4)
-        return -1;
-    return std::clamp(static_cast<int>(std::lround((x - layout.plot.left()) / weekStep(layout))), 0,
-        kProjectedWeeks - 1);
-}
-
-int chartXOfWeek(const BalanceChartLayout& layout, int week)
-{
-    return layout.plot.left() + static_cast<int>(std::lround(week * weekStep(layout)));
+    return xOf(layout, static_cast<int>(layout.first.daysTo(date)));
 }
 
 } // namespace cashvane

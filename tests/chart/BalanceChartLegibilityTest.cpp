@@ -197,9 +197,10 @@ TEST_P(BalanceChartLegibility, TheLowPointsLabelCoversNoLineAndNoOtherText)
 INSTANTIATE_TEST_SUITE_P(Charts, BalanceChartLegibility, testing::ValuesIn(kCharts), CaseName());
 
 // The row of the picture an amount is drawn at, as the chart scales it.
-int rowOf(const BalanceChartLayout& layout, float amount)
+int rowOf(const BalanceChartLayout& layout, Cents amount)
 {
-    const double share = (layout.top - amount) / static_cast<double>(layout.top - layout.bottom);
+    const double share = static_cast<double>(layout.top - amount)
+        / static_cast<double>(layout.top - layout.bottom);
     return layout.plot.top() + static_cast<int>(std::lround(share * layout.plot.height()));
 }
 
@@ -228,7 +229,7 @@ TEST(BalanceChartPicture, DrawsEachLimitDashedInItsAccountsColourHeavierThanTheG
     EXPECT_EQ(grid.style(), Qt::SolidLine);
     EXPECT_GE(limit.widthF(), 2 * grid.widthF());
 
-    const Forecast forecast = forecastOf(eightAccountsTwoOverdrawn());
+    const DailyForecast forecast = forecastOf(eightAccountsTwoOverdrawn());
     const BalanceChartLayout layout = balanceChartLayout(forecast);
     const QImage picture = drawBalanceChart(forecast);
     const BalanceLine& line = layout.lines.at(1);
@@ -236,8 +237,8 @@ TEST(BalanceChartPicture, DrawsEachLimitDashedInItsAccountsColourHeavierThanTheG
     EXPECT_EQ(rowsInColour(picture, layout, y, line.colour, 0.33), 2) << "the limit at row " << y;
     EXPECT_EQ(rowsInColour(picture, layout, y, line.colour, 0.9), 0) << "the limit is not dashed";
     // The grid line between the plot's edges and away from 0.
-    const float gridAmount = layout.gridAmounts.at(layout.gridAmounts.size() - 2);
-    ASSERT_LT(gridAmount, 0.0f);
+    const Cents gridAmount = layout.gridAmounts.at(layout.gridAmounts.size() - 2);
+    ASSERT_LT(gridAmount, 0);
     EXPECT_EQ(rowsInColour(picture, layout, rowOf(layout, gridAmount), grid.color(), 0.5), 1);
 }
 

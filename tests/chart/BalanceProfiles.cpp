@@ -1,6 +1,5 @@
 #include "BalanceProfiles.h"
 
-#include "engine/forecast/CashflowProjection.h"
 #include "tests/support/ProfileBuilders.h"
 
 namespace cashvane::test {
@@ -62,12 +61,31 @@ Profile swingingEveryWeek()
             entry(F::Fortnightly, 3600, { 9, 8, 2010 }, std::nullopt, "Wages / Salary"), 1) },
         { chargedTo(
             entry(F::Fortnightly, 3600, { 16, 8, 2010 }, std::nullopt, "Rent/Mortgage"), 1) },
-        { account("Everyday", "Bank", -1800) });
+        { account("Everyday", "Bank", 1800) });
 }
 
-Forecast forecastOf(const Profile& profile)
+Profile fullProfile()
 {
-    return forecastCashflow(profile, kWednesday11August2010);
+    Profile profile;
+    for (int k = 1; k <= 100; ++k) {
+        const Date start { 1 + k % 28, 1 + k % 12, 2009 };
+        profile.incomes.append(chargedTo(
+            entry(F::Weekly, 10.0f + static_cast<float>(k), start, std::nullopt, "Other.."), k));
+        // A list holds 100 records, so the one-off takes the place of a
+        // monthly expense.
+        profile.expenses.append(chargedTo(k == 50
+                ? entry(F::OneOff, 1000000.0f, { 17, 3, 2013 }, std::nullopt, "Other..")
+                : entry(F::Monthly, k % 3 == 0 ? 400.0f : 20.0f, start, std::nullopt, "Other.."),
+            k));
+        profile.accounts.append(account(QStringLiteral("Account %1").arg(k), "Bank",
+            100.0f * static_cast<float>(k % 10), 50.0f));
+    }
+    return profile;
+}
+
+DailyForecast forecastOf(const Profile& profile, int days)
+{
+    return forecastDays(profile, kWednesday11August2010, days);
 }
 
 } // namespace cashvane::test

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
+#include "model/Calendar.h"
 #include "model/Profile.h"
 
 // Profiles whose forecasts the balance chart tests draw, each shaped to show
@@ -12,7 +13,7 @@ namespace cashvane::test {
 Profile twoAccounts();
 
 // Eight accounts; a weekly payment drains each of the first two, which go
-// over their limits at different weeks.
+// over their limits on different days.
 Profile eightAccountsTwoOverdrawn();
 
 // Seven accounts, none over its limit: the room above the limit falls from
@@ -25,10 +26,16 @@ Profile sevenAccountsNoneOverdrawn();
 Profile sevenLongNamesAllOverdrawn();
 
 // One account that a fortnightly payment in and another out, a week apart,
-// swing from the top of the plot to its bottom every week, leaving no room
-// in the plot for a label.
+// swing between 1800.00 and -1800.00, from the top of the plot to its bottom
+// every week, leaving no room in the plot for a label.
 Profile swingingEveryWeek();
 
-Forecast forecastOf(const Profile& profile);
+// 100 accounts, each with a weekly income and a monthly expense; a third of
+// them are drained below their limits, and a one-off of 1,000,000.00 in the
+// third year takes the total to its lowest point there.
+Profile fullProfile();
+
+// The forecast of Wednesday 11 August 2010, a year ahead unless told.
+DailyForecast forecastOf(const Profile& profile, int days = kDefaultForecastDays);
 
 } // namespace cashvane::test

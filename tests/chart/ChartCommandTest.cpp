@@ -1,7 +1,7 @@
 #include "engine/ChartInput.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
-#include "engine/forecast/Forecast.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/SessionFile.h"
 #include "tests/support/ProfileBuilders.h"
 #include "tests/support/TestFiles.h"
@@ -78,7 +78,9 @@ TEST_F(ChartCommandTest, WritesTheBalanceChartWhenAskedAndThePieByDefault)
         QStringList { "chart", session, "-o", pathOf("balance.png"), "--kind", "balance" } + now);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage written(pathOf("balance.png"), "PNG");
-    const QImage drawn = drawBalanceChart(forecastCashflow(profile_, test::kWednesday11August2010));
+    // A year ahead, as the Forecast page looks at first.
+    const QImage drawn = drawBalanceChart(
+        forecastDays(profile_, test::kWednesday11August2010, kDefaultForecastDays));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawn);
 
     for (const QStringList& kind : { QStringList(), QStringList { "--kind", "expenses" } }) {

@@ -101,6 +101,16 @@ inline constexpr int kCancel = 157;
 
 } // namespace cashvane::control::importing
 
+// The Forecast page's choice of how far it looks ahead, with its caption, and
+// its note of the entries it cannot count, after every id above.
+namespace cashvane::control {
+
+inline constexpr int kForecastHorizonLabel = 158;
+inline constexpr int kForecastHorizon = 159;
+inline constexpr int kForecastNotice = 160;
+
+} // namespace cashvane::control
+
 // The income window (1) and the expense window (2) share one layout: each
 // control's id is the window's first id plus its place in this list, which
 // is also the order the controls are made in.

@@ -248,9 +248,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == chartView_ && event->type() == QEvent::Paint && chartView_->pixmap().isNull())
         chartView_->setPixmap(QPixmap::fromImage(chartCanvas_()));
     if (watched == forecastChartView_ && event->type() == QEvent::ToolTip)
-        return showWeekTip(event);
+        return showDayTip(event);
     if (watched == forecastChartView_ && event->type() == QEvent::KeyPress)
-        return moveChartWeek(event);
+        return moveChartDay(event);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -7,13 +7,16 @@
 #include "model/ListKind.h"
 #include "model/RecordList.h"
 
+#include <QDate>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -74,6 +77,10 @@ public:
     void showAccountPage(int page);
     void setProfileName(const QString& name);
     void showUndoItems(const UndoItems& items);
+    // How far the Forecast page looks ahead, as its choice shows it; a
+    // choice made there is handed to `chosen`.
+    void showHorizon(Horizon horizon);
+    void onHorizonChosen(std::function<void(Horizon)> chosen);
     // The record the topmost selected row of the list shows; kNoRecord when
     // no row is selected.
     int selectedRecord(ListKind list) const;
@@ -131,9 +138,9 @@ private:
     void fillCashflow(const RecalculationResult& result);
     void fillReport(const RecalculationResult& result);
     void fillForecast(const RecalculationResult& result);
-    bool showWeekTip(QEvent* event);
-    bool moveChartWeek(QEvent* event);
-    void showChartWeek(int week, QPoint at);
+    bool showDayTip(QEvent* event);
+    bool moveChartDay(QEvent* event);
+    void showChartDay(QDate date, QPoint at);
 
     Page& pageOf(const QTabWidget* panel, int index);
     void prepare(Page& page);
@@ -162,9 +169,13 @@ private:
     QTableWidget* projectionList_ = nullptr;
     QTextEdit* reportView_ = nullptr;
     QLabel* forecastChartView_ = nullptr;
+    QComboBox* horizonChoice_ = nullptr;
     QTableWidget* forecastTable_ = nullptr;
+    QLabel* forecastNotice_ = nullptr;
     BalanceChartLayout forecastLayout_; // empty while no forecast is shown
-    int chartWeek_ = -1; // the week the keyboard last chose on the chart
+    QDate chartDate_; // the day the keyboard last chose on the chart
+    Horizon horizon_ = kDefaultHorizon;
+    std::function<void(Horizon)> horizonChosen_;
 };
 
 } // namespace cashvane

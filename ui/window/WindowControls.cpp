@@ -7,12 +7,16 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/Controls.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <array>
 
 namespace cashvane {
 
@@ -24,6 +28,16 @@ const QString kNoProfile = QStringLiteral("<No Profile>");
 void addFrame(QWidget* parent, int id, QRect geometry, const QString& caption)
 {
     addGroupBox(parent, id, geometry, caption)->lower();
+}
+
+// In the order the Forecast page offers them.
+constexpr std::array kHorizons { Horizon::ThreeMonths, Horizon::SixMonths, Horizon::OneYear,
+    Horizon::TwoYears, Horizon::FiveYears };
+
+int horizonIndex(Horizon horizon)
+{
+    return static_cast<int>(
+        std::find(kHorizons.begin(), kHorizons.end(), horizon) - kHorizons.begin());
 }
 
 std::vector<Column> entryColumns()
@@ -137,17 +151,43 @@ void MainWindow::buildForecastPage(QWidget* forecast)
         = addPicture(forecast, control::kForecastChart, { 8, 8, 536, 226 }, QImage(), Border::None);
     forecastChartView_->installEventFilter(this);
     forecastChartView_->setAttribute(Qt::WA_Hover);
-    // Left and Right walk the weeks, so the chart's texts reach a keyboard.
+    // Left and Right walk the days, so the chart's texts reach a keyboard.
     forecastChartView_->setFocusPolicy(Qt::StrongFocus);
     forecastChartView_->setAccessibleName(QStringLiteral("Balance chart"));
     QLabel* caption = addCaption(
         forecast, control::kForecastTableLabel, { 8, 238, 300, 18 }, QStringLiteral("Acco&unts"));
-    forecastTable_ = addList(forecast, control::kForecastTable, { 8, 258, 540, 170 },
-        { { "Account", 140 }, { "Lowest", 90 }, { "Week Ending", 90 }, { "Over Limit From", 110 },
-            { "In 52 Weeks", 100 } },
+    QLabel* horizonCaption = addCaption(forecast, control::kForecastHorizonLabel,
+        { 330, 238, 84, 18 }, QStringLiteral("Loo&k ahead"));
+    horizonChoice_ = addChoiceList(forecast, control::kForecastHorizon, { 414, 235, 130, 22 });
+    for (const Horizon horizon : kHorizons)
+        horizonChoice_->addItem(horizonText(horizon));
+    horizonChoice_->setCurrentIndex(horizonIndex(horizon_));
+    horizonChoice_->setAccessibleName(QStringLiteral("Look ahead"));
+    horizonCaption->setBuddy(horizonChoice_);
+    // Only a choice the user makes, not one the window shows, is handed on.
+    connect(horizonChoice_, &QComboBox::activated, this, [this](int index) {
+        if (horizonChosen_)
+            horizonChosen_(kHorizons[static_cast<std::size_t>(index)]);
+    });
+    forecastTable_ = addList(forecast, control::kForecastTable, { 8, 258, 540, 150 },
+        { { "Account", 124 }, { "Lowest", 80 }, { "On", 72 }, { "Over Limit From", 96 },
+            { "Safe to Spend", 86 }, { "At the End", 80 } },
         Selection::Single);
     forecastTable_->setAccessibleName(QStringLiteral("Forecast"));
     caption->setBuddy(forecastTable_);
+    forecastNotice_ = addCaption(forecast, control::kForecastNotice, { 8, 410, 540, 18 }, {});
+}
+
+void MainWindow::showHorizon(Horizon horizon)
+{
+    horizon_ = horizon;
+    if (horizonChoice_)
+        horizonChoice_->setCurrentIndex(horizonIndex(horizon));
+}
+
+void MainWindow::onHorizonChosen(std::function<void(Horizon)> chosen)
+{
+    horizonChosen_ = std::move(chosen);
 }
 
 } // namespace cashvane

@@ -9,7 +9,9 @@
 #include "engine/Colours.h"
 #include "model/Money.h"
 
+#include "engine/chart/ChartDays.h"
 #include "engine/chart/PieChart.h"
+#include "engine/due/DueTexts.h"
 #include "engine/report/QuickReport.h"
 
 #include <QHelpEvent>
@@ -24,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace cashvane {
 
@@ -80,45 +81,58 @@ void fillColouredList(QTableWidget* list, const std::vector<ColouredRow>& rows,
     }
 }
 
-// A line of the Forecast table as the forecast gives it.
-struct ForecastLine {
-    QString name;
-    LowPoint lowest;
-    std::optional<int> overFrom;
-    float endBalance = 0.0f;
-    QString unknownBecause;
-    bool hasLimit = false; // cash and the total have none
-};
-
-// A row of the Forecast table: its name, lowest point, the week it is first
-// reached, the first week over the limit or "--", and week 52's balance. A
-// line whose balance stopped being a number shows "--" for what cannot be
-// known, "unknown" for its limit, and why in its tooltip.
-void addForecastRow(QTableWidget* table, const Forecast& forecast, const ForecastLine& line)
+// A row of the Forecast table: the line's name, lowest balance and the day
+// it is first reached, an account's first day over its limit or "--", what is
+// safe to spend and the balance on the last day. A line that cannot be known
+// shows "--" for its figures, "unknown" for an account's limit, and why in
+// its tooltip.
+void addForecastRow(QTableWidget* table, const LineOutlook& line, bool isAccount)
 {
     const int r = table->rowCount();
     table->setRowCount(r + 1);
-    const bool unknown = !line.unknownBecause.isEmpty();
+    const bool known = line.known();
     const QString none = QStringLiteral("--");
     QString over = none;
-    if (line.overFrom)
-        over = weekEndingText(forecast, *line.overFrom);
-    else if (unknown && line.hasLimit)
+    if (isAccount && !known)
         over = QStringLiteral("unknown");
-    const QStringList cells = { line.name, unknown ? none : moneyText(line.lowest.balance),
-        unknown ? none : weekEndingText(forecast, line.lowest.week), over,
-        std::isfinite(line.endBalance) ? moneyText(line.endBalance) : none };
+    else if (isAccount && line.firstDayOverLimit)
+        over = dayText(*line.firstDayOverLimit);
+    const QStringList cells = { line.name, known ? centsText(line.lowest) : none,
+        known ? dayText(line.lowestDate) : none, over, known ? centsText(line.safeToSpend) : none,
+        known ? centsText(line.end) : none };
     const QString tip
-        = unknown ? QStringLiteral("Not known, as %1.").arg(line.unknownBecause) : QString();
+        = known ? QString() : QStringLiteral("Not known, as %1.").arg(line.unknownBecause);
+    const bool overLimit = isAccount && known && line.firstDayOverLimit;
     for (int c = 0; c < cells.size(); ++c) {
         QTableWidgetItem* item = cell(cells[c]);
-        if (line.overFrom) {
+        if (overLimit) {
             item->setBackground(colours::kWeekOverdrawn);
             item->setForeground(textColourOn(colours::kWeekOverdrawn));
         }
         item->setToolTip(tip);
         table->setItem(r, c, item);
     }
+}
+
+// The entries the forecast counts nothing for, which would otherwise be
+// missing from its figures without a word: the first named, all in the
+// tooltip.
+void showNotCounted(QLabel* notice, const std::vector<OffCalendar>& entries)
+{
+    if (entries.empty()) {
+        notice->clear();
+        notice->setToolTip({});
+        return;
+    }
+    QStringList lines;
+    for (const OffCalendar& entry : entries)
+        lines << offCalendarText(entry);
+    QString text = QStringLiteral("Not counted: ") + lines.front();
+    if (entries.size() > 1)
+        text += QStringLiteral(" (and %1 more)").arg(entries.size() - 1);
+    notice->setText(text);
+    notice->setToolTip(
+        QStringLiteral("Not counted, as they fall due on no day:\n") + lines.join(u'\n'));
 }
 
 // A coloured item keeps its colour's meaning on the palette's background, in
@@ -192,78 +206,74 @@ void MainWindow::fillCashflow(const RecalculationResult& result)
 
 void MainWindow::fillForecast(const RecalculationResult& result)
 {
-    const Forecast& forecast = result.forecast;
+    const DailyForecast& forecast = result.dailyForecast;
     forecastTable_->setRowCount(0);
-    if (forecast.weeks.empty()) {
+    chartDate_ = {};
+    showNotCounted(forecastNotice_, forecast.notOnCalendar);
+    if (!forecast.first.isValid()) {
         forecastLayout_ = {};
         forecastChartView_->clear();
         return;
     }
     forecastLayout_ = balanceChartLayout(forecast);
     forecastChartView_->setPixmap(QPixmap::fromImage(drawBalanceChart(forecastLayout_)));
-    for (const AccountOutlook& account : forecast.accounts) {
-        addForecastRow(forecastTable_, forecast,
-            { account.name, account.lowest, account.firstWeekOverLimit, account.endBalance,
-                account.unknownBecause, true });
-    }
-    const ForecastWeek& last = forecast.weeks.back();
-    addForecastRow(forecastTable_, forecast,
-        { QStringLiteral("Cash"), forecast.cash, std::nullopt, last.cash,
-            forecast.cashUnknownBecause, false });
-    addForecastRow(forecastTable_, forecast,
-        { QStringLiteral("Total"), forecast.total, std::nullopt, last.balance,
-            forecast.totalUnknownBecause, false });
+    forecastChartView_->setAccessibleDescription({});
+    for (const LineOutlook& account : forecast.accounts)
+        addForecastRow(forecastTable_, account, true);
+    addForecastRow(forecastTable_, forecast.cash, false);
+    addForecastRow(forecastTable_, forecast.total, false);
 }
 
-// Over a week of the Forecast chart, the week's items, as its row in the
-// projection list shows them.
-bool MainWindow::showWeekTip(QEvent* event)
+// Over a day of the Forecast chart, the day's items and balances.
+bool MainWindow::showDayTip(QEvent* event)
 {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const int week = weekAtChartX(forecastLayout_, help->pos().x());
-    if (week < 0 || !figures_ || figures_->forecast.weeks.empty()) {
+    const QDate date = dateAtChartX(forecastLayout_, help->pos().x());
+    if (!date.isValid() || !figures_) {
         QToolTip::hideText();
         return true;
     }
-    showChartWeek(week, help->globalPos());
+    showChartDay(date, help->globalPos());
     return true;
 }
 
-// Left and Right step from week to week, Home and End go to the first and
-// the last; the week's texts show as they do under the pointer, and are the
-// chart's description for a screen reader.
-bool MainWindow::moveChartWeek(QEvent* event)
+// Left and Right step from one day with items to the next, Home and End go
+// to the first and the last day; the day's texts show as they do under the
+// pointer, and are the chart's description for a screen reader.
+bool MainWindow::moveChartDay(QEvent* event)
 {
-    if (!figures_ || figures_->forecast.weeks.empty())
+    if (!figures_ || !forecastLayout_.first.isValid())
         return false;
-    const int last = static_cast<int>(figures_->forecast.weeks.size()) - 1;
-    int week = chartWeek_;
+    const DailyForecast& forecast = figures_->dailyForecast;
+    QDate date = chartDate_;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Left:
-        week = chartWeek_ < 0 ? 0 : std::max(chartWeek_ - 1, 0);
+        date = chartDate_.isValid() ? previousDayWithItems(forecast, chartDate_) : forecast.first;
         break;
     case Qt::Key_Right:
-        week = std::min(chartWeek_ + 1, last);
+        // Before any day is chosen, the walk starts with the first day's
+        // own items.
+        date = nextDayWithItems(
+            forecast, chartDate_.isValid() ? chartDate_ : forecast.first.addDays(-1));
         break;
     case Qt::Key_Home:
-        week = 0;
+        date = forecast.first;
         break;
     case Qt::Key_End:
-        week = last;
+        date = forecast.last;
         break;
     default:
         return false;
     }
-    chartWeek_ = week;
-    const QPoint at(chartXOfWeek(forecastLayout_, week), forecastLayout_.plot.center().y());
-    showChartWeek(week, forecastChartView_->mapToGlobal(at));
+    chartDate_ = std::max(date, forecast.first);
+    const QPoint at(chartXOfDate(forecastLayout_, date), forecastLayout_.plot.center().y());
+    showChartDay(date, forecastChartView_->mapToGlobal(at));
     return true;
 }
 
-void MainWindow::showChartWeek(int week, QPoint at)
+void MainWindow::showChartDay(QDate date, QPoint at)
 {
-    const ForecastWeek& shown = figures_->forecast.weeks[static_cast<std::size_t>(week)];
-    const QString text = weekLabelText(shown.weekEnding) + u'\n' + weekTip(shown);
+    const QString text = chartDayText(figures_->dailyForecast, forecastLayout_, date);
     forecastChartView_->setAccessibleDescription(text);
     QToolTip::showText(at, text, forecastChartView_);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/DateLabel.h"
 #include "engine/Recalculate.h"
+#include "reminders/ReminderSettingsFile.h"
 
+#include <QStatusBar>
 #include <QThread>
 
 namespace cashvane {
@@ -36,6 +38,7 @@ WindowView::WindowView(const ProfileDocument& document, Pictures pictures, Pass 
 {
     following_ = QObject::connect(
         &document_, &ProfileDocument::changed, [this](DocumentChange change) { follow(change); });
+    window_.onHorizonChosen([this](Horizon horizon) { chooseHorizon(horizon); });
 }
 
 WindowView::~WindowView()
@@ -56,8 +59,31 @@ void WindowView::follow(DocumentChange change)
 void WindowView::refresh(MainWindow::PageAfter after)
 {
     ++passes_;
-    window_.showFigures(
-        recalculate(document_.profile(), pass_.clock(), pass_.startTime, *pass_.random), after);
+    const CalendarTime now = pass_.clock();
+    window_.showFigures(recalculate(document_.profile(), now, pass_.startTime, *pass_.random,
+                            horizonDays(horizon_, dayOf(now))),
+        after);
+}
+
+void WindowView::keepHorizonIn(const QString& settingsFile)
+{
+    settingsFile_ = settingsFile;
+    horizon_ = settingsFile.isEmpty() ? kDefaultHorizon : readForecastHorizon(settingsFile);
+    window_.showHorizon(horizon_);
+}
+
+// The figures follow at once; a choice that cannot be kept for the next
+// start is still used now, and the window says it was not kept.
+void WindowView::chooseHorizon(Horizon horizon)
+{
+    if (horizon == horizon_)
+        return;
+    horizon_ = horizon;
+    if (!settingsFile_.isEmpty() && !writeForecastHorizon(settingsFile_, horizon)) {
+        window_.statusBar()->showMessage(
+            QStringLiteral("How far to look ahead could not be saved to %1").arg(settingsFile_));
+    }
+    refresh(MainWindow::PageAfter::Kept);
 }
 
 void WindowView::showPage(int financePage)

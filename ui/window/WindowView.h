@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "engine/RandomSource.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/Calendar.h"
 #include "model/ListKind.h"
 #include "session/ProfileDocument.h"
@@ -47,6 +48,12 @@ public:
 
     MainWindow& window() { return window_; }
 
+    // How far the Forecast page looks ahead: read from `settingsFile` now,
+    // and written there whenever the page's choice changes it. Until this is
+    // called, and with an empty name, it is the default and is not kept.
+    void keepHorizonIn(const QString& settingsFile);
+    Horizon forecastHorizon() const { return horizon_; }
+
     CalendarTime now() const { return pass_.clock(); }
 
     // Works out every figure from the profile and shows them, on the At A
@@ -70,12 +77,15 @@ public:
 
 private:
     void follow(DocumentChange change);
+    void chooseHorizon(Horizon horizon);
 
     const ProfileDocument& document_;
     QMetaObject::Connection following_;
     Pass pass_;
     std::chrono::milliseconds pagePause_;
     int passes_ = 0;
+    QString settingsFile_;
+    Horizon horizon_ = kDefaultHorizon;
     MainWindow window_;
 };
 

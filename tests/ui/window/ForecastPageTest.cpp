@@ -6,13 +6,18 @@
 #include "engine/RandomSource.h"
 #include "engine/Recalculate.h"
 #include "engine/chart/BalanceChart.h"
-#include "engine/forecast/Forecast.h"
-#include "model/Money.h"
+#include "engine/chart/ChartDays.h"
+#include "engine/due/DueTexts.h"
+#include "engine/forecast/DailyForecast.h"
 #include "model/SessionFile.h"
+#include "reminders/ReminderSettingsFile.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -24,7 +29,8 @@ using F = FrequencyCode;
 
 // Fortnightly wages into Everyday, the rent out of it from September, and
 // groceries in cash for August only: from September some weeks have nothing
-// due. The rent takes Everyday below 0, its limit, in week 3.
+// due. The rent takes Everyday below 0, its limit, in week 3 and on
+// 1 September 2010; it never recovers.
 Profile fortnightlyProfile()
 {
     return profileWith(
@@ -45,8 +51,9 @@ protected:
         EXPECT_TRUE(saveSession(profile, path).ok());
         program_->openFile(path);
         program_->window().show();
-        forecast_ = forecastCashflow(program_->profile(), testStartTime());
     }
+
+    MainWindow& window() { return program_->window(); }
 
     QTableWidget* list(int id) { return program_->window().control<QTableWidget>(id); }
 
@@ -67,7 +74,20 @@ protected:
         return tipAt(list->viewport(), list->visualItemRect(list->item(row, column)).center());
     }
 
-    Forecast forecast_;
+    // The chart as the page draws it, with the year ahead it looks at first.
+    static DailyForecast forecast(const Profile& profile)
+    {
+        return forecastDays(profile, testStartTime(), kDefaultForecastDays);
+    }
+
+    QStringList rowTexts(int row)
+    {
+        QTableWidget* table = list(control::kForecastTable);
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->item(row, c)->text();
+        return texts;
+    }
 };
 
 TEST_F(ForecastPage, EveryWeekRowListsItsItemsIncomesFirstOrSaysNothingFallsDue)
@@ -128,48 +148,59 @@ TEST_F(ForecastPage, TooltipsLeaveTheWeekListsTextsAndColoursAsTheyWere)
     }
 }
 
-TEST_F(ForecastPage, HoveringTheChartNamesTheWeekAndItsItems)
+TEST_F(ForecastPage, HoveringTheChartNamesTheDayItsItemsAndTheDrawnBalances)
 {
-    program_->window().showFinancePage(page::kForecast);
-    auto* chart = program_->window().control<QLabel>(control::kForecastChart);
-    const BalanceChartLayout layout = balanceChartLayout(forecast_);
-    const auto xOfWeek
-        = [&layout](int week) { return layout.plot.left() + week * layout.plot.width() / 52; };
-    EXPECT_EQ(tipAt(chart, { xOfWeek(3), layout.plot.center().y() }).toStdString(),
-        "04 / 09 / 10\nRent/Mortgage: -1500.00");
-    EXPECT_EQ(tipAt(chart, { xOfWeek(5) + 2, layout.plot.top() + 2 }).toStdString(),
-        "18 / 09 / 10\nNothing falls due this week");
-    EXPECT_EQ(tipAt(chart, { 2, layout.plot.center().y() }), QString()) << "left of the weeks";
+    window().showFinancePage(page::kForecast);
+    auto* chart = window().control<QLabel>(control::kForecastChart);
+    const BalanceChartLayout layout = balanceChartLayout(forecast(program_->profile()));
+    const int middle = layout.plot.center().y();
+    // Everyday is the one account over its limit, so the one drawn.
+    EXPECT_EQ(tipAt(chart, { chartXOfDate(layout, QDate(2010, 9, 1)), middle }).toStdString(),
+        "01 / 09 / 10\nRent/Mortgage: -1500.00\nBalances at the end of the day:\n"
+        "Total: 513.50\nEveryday: -850.00");
+    EXPECT_EQ(tipAt(chart, { chartXOfDate(layout, QDate(2010, 9, 2)), layout.plot.top() + 2 })
+                  .toStdString(),
+        "02 / 09 / 10\nNothing falls due this day\nBalances at the end of the day:\n"
+        "Total: 513.50\nEveryday: -850.00");
+    EXPECT_EQ(tipAt(chart, { 2, middle }), QString()) << "left of the days";
 }
 
-TEST_F(ForecastPage, TheTableHasARowPerAccountThenCashAndTotalAndColoursThoseOverTheirLimit)
+// The figures a person would work out by hand for the year from Friday
+// 13 August 2010: Everyday gets 600.00 every other Friday and pays 1500.00
+// on the 1st, so it sinks by 300.00 a month or so.
+TEST_F(ForecastPage, TheTableGivesEachLineItsLowestDayLimitSafeAmountAndEnd)
 {
     QTableWidget* table = list(control::kForecastTable);
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings << table->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings,
+        QStringList(
+            { "Account", "Lowest", "On", "Over Limit From", "Safe to Spend", "At the End" }));
+    const QStringList rows[] = {
+        { "Everyday", "-2950.00", "01 / 08 / 11", "01 / 09 / 10", "0.00", "-2350.00" },
+        { "Savings", "1500.00", "13 / 08 / 10", "--", "1500.00", "1500.00" },
+        { "Cash", "-136.50", "30 / 08 / 10", "--", "0.00", "-136.50" },
+        { "Total", "-1586.50", "01 / 08 / 11", "--", "0.00", "-986.50" },
+    };
     ASSERT_EQ(table->rowCount(), 4);
-    const QStringList names = { "Everyday", "Savings", "Cash", "Total" };
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(table->item(r, 0)->text(), names[r]);
+        EXPECT_EQ(rowTexts(r), rows[r]);
         const bool over = r == 0;
-        EXPECT_EQ(table->item(r, 3)->text() == "--", !over);
         for (int c = 0; c < table->columnCount(); ++c) {
             EXPECT_EQ(table->item(r, c)->background().color() == colours::kWeekOverdrawn, over)
                 << "column " << c;
+            EXPECT_EQ(table->item(r, c)->toolTip(), QString());
         }
     }
-    const AccountOutlook& everyday = forecast_.accounts.front();
-    ASSERT_TRUE(everyday.firstWeekOverLimit.has_value());
-    EXPECT_EQ(table->item(0, 1)->text(), moneyText(everyday.lowest.balance));
-    EXPECT_EQ(table->item(0, 3)->text(),
-        maskedDate(u"%dd / %mm / %yy",
-            forecast_.weeks[static_cast<std::size_t>(*everyday.firstWeekOverLimit)].weekEnding));
-    EXPECT_EQ(table->item(3, 4)->text(), moneyText(forecast_.weeks.back().balance));
+    EXPECT_EQ(window().control<QLabel>(control::kForecastNotice)->text(), QString());
 }
 
 // A session file can hold an amount that is no number. The page then says
-// nothing it cannot know: no lowest point, "unknown" for the limit, and the
-// entry to blame in the tooltip.
-TEST_F(ForecastPage, AnAccountWhoseBalanceIsNoNumberShowsUnknownAndNamesTheEntry)
+// nothing it cannot know: no figures, "unknown" for the limit, and the entry
+// to blame in the tooltip.
+TEST_F(ForecastPage, AnAccountThatCannotBeKnownShowsUnknownAndNamesTheEntry)
 {
     Profile profile = fortnightlyProfile();
     profile.expenses.record(1).amount = NAN;
@@ -178,57 +209,147 @@ TEST_F(ForecastPage, AnAccountWhoseBalanceIsNoNumberShowsUnknownAndNamesTheEntry
     program_->openFile(path);
     QTableWidget* table = list(control::kForecastTable);
     ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(rowTexts(0), QStringList({ "Everyday", "--", "--", "unknown", "--", "--" }));
     const QString why = QStringLiteral(
         "Not known, as Expense 1 \"Rent/Mortgage\" has an amount that is not a number.");
-    const QStringList everyday = { "Everyday", "--", "--", "unknown", "--" };
-    for (int c = 0; c < everyday.size(); ++c) {
+    for (int c = 0; c < table->columnCount(); ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(table->item(0, c)->text(), everyday[c]);
         EXPECT_NE(table->item(0, c)->background().color(), colours::kWeekOverdrawn);
         EXPECT_EQ(table->item(0, c)->toolTip(), why);
     }
-    EXPECT_EQ(table->item(1, 3)->text(), "--") << "Savings is not touched";
+    EXPECT_EQ(rowTexts(1),
+        QStringList({ "Savings", "1500.00", "13 / 08 / 10", "--", "1500.00", "1500.00" }))
+        << "Savings is not touched";
     EXPECT_EQ(table->item(1, 0)->toolTip(), QString());
-    EXPECT_EQ(table->item(3, 1)->text(), "--");
+    EXPECT_EQ(rowTexts(3), QStringList({ "Total", "--", "--", "--", "--", "--" }));
     EXPECT_EQ(table->item(3, 0)->toolTip(),
         QStringLiteral(
             "Not known, as Everyday: Expense 1 \"Rent/Mortgage\" has an amount that is not "
             "a number."));
 }
 
-// Without a mouse: the table by its caption's access key, and the chart's
-// week texts by Left, Right, Home and End once Tab has reached it.
-TEST_F(ForecastPage, TheKeyboardReachesTheTableByItsCaptionAndTheChartsWeeks)
+// An entry that falls due on no day counts for nothing, so the page names it
+// rather than leave its figures short without a word.
+TEST_F(ForecastPage, AnEntryOnNoDayIsNamedUnderTheTable)
 {
-    MainWindow& window = program_->window();
-    window.showFinancePage(page::kForecast);
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+    Profile profile = fortnightlyProfile();
+    RecurringEntry gym
+        = entry(FrequencyCode::Monthly, 30, { 31, 2, 2011 }, std::nullopt, "Other..");
+    profile.expenses.append(chargedTo(gym, 1));
+    const QString path = homePath("no-day.cfp");
+    ASSERT_TRUE(saveSession(profile, path).ok());
+    program_->openFile(path);
+    const DailyForecast shown = forecast(program_->profile());
+    ASSERT_EQ(shown.notOnCalendar.size(), 1u);
+    auto* notice = window().control<QLabel>(control::kForecastNotice);
+    EXPECT_EQ(notice->text(), "Not counted: " + offCalendarText(shown.notOnCalendar.front()));
+    EXPECT_TRUE(notice->toolTip().endsWith(offCalendarText(shown.notOnCalendar.front())));
+    EXPECT_EQ(rowTexts(0).at(5), "-2350.00") << "the entry pays nothing";
+}
+
+// Without a mouse: the table by its caption's access key, and the chart's
+// days by Left, Right, Home and End once Tab has reached it. Left and Right
+// stop only on days when something falls due.
+TEST_F(ForecastPage, TheKeyboardWalksTheDaysWithItemsAndGoesToTheEnds)
+{
+    window().showFinancePage(page::kForecast);
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_U, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), list(control::kForecastTable));
 
-    auto* chart = window.control<QLabel>(control::kForecastChart);
+    auto* chart = window().control<QLabel>(control::kForecastChart);
     chart->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), chart);
-    const BalanceChartLayout layout = balanceChartLayout(forecast_);
+    const DailyForecast shown = forecast(program_->profile());
+    const BalanceChartLayout layout = balanceChartLayout(shown);
     const struct {
         Qt::Key key;
-        int week;
-    } steps[] = { { Qt::Key_Right, 0 }, { Qt::Key_Right, 1 }, { Qt::Key_Left, 0 },
-        { Qt::Key_End, 52 }, { Qt::Key_Right, 52 }, { Qt::Key_Home, 0 } };
+        QDate date;
+    } steps[] = {
+        { Qt::Key_Right, QDate(2010, 8, 16) }, // the first groceries
+        { Qt::Key_Right, QDate(2010, 8, 20) }, // the first wages
+        { Qt::Key_Left, QDate(2010, 8, 16) },
+        { Qt::Key_End, QDate(2011, 8, 13) }, // a year on, a day without items
+        { Qt::Key_Left, QDate(2011, 8, 5) },
+        { Qt::Key_End, QDate(2011, 8, 13) },
+        { Qt::Key_Right, QDate(2011, 8, 13) }, // nothing falls due after it
+        { Qt::Key_Home, QDate(2010, 8, 13) }, // today, a day without items
+        { Qt::Key_Left, QDate(2010, 8, 13) },
+    };
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.week);
+        SCOPED_TRACE(dayText(step.date).toStdString());
         QTest::keyClick(chart, step.key);
         ASSERT_TRUE(QToolTip::isVisible());
-        const QString shown = QToolTip::text();
-        EXPECT_TRUE(shown.startsWith(weekEndingText(forecast_, step.week) + u'\n'))
-            << shown.toStdString();
-        EXPECT_EQ(chart->accessibleDescription(), shown);
-        const QPoint over(chartXOfWeek(layout, step.week), layout.plot.center().y());
-        EXPECT_EQ(tipAt(chart, over), shown) << "as the pointer shows it";
+        const QString text = QToolTip::text();
+        EXPECT_EQ(text, chartDayText(shown, layout, step.date));
+        EXPECT_TRUE(text.startsWith(dayText(step.date) + u'\n'));
+        EXPECT_EQ(chart->accessibleDescription(), text);
+        const QPoint over(chartXOfDate(layout, step.date), layout.plot.center().y());
+        EXPECT_EQ(tipAt(chart, over), text) << "as the pointer shows it";
     }
     QTest::keyClick(chart, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), chart) << "Tab still leaves the chart";
+}
+
+// The choice of how far to look ahead works the page out again at once, and
+// the next start opens with it.
+TEST_F(ForecastPage, TheHorizonChosenChangesTheForecastAndIsKeptForTheNextStart)
+{
+    window().showFinancePage(page::kForecast);
+    QApplication::setActiveWindow(&window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    auto* choice = window().control<QComboBox>(control::kForecastHorizon);
+    QStringList offered;
+    for (int k = 0; k < choice->count(); ++k)
+        offered << choice->itemText(k);
+    EXPECT_EQ(offered, QStringList({ "3 months", "6 months", "1 year", "2 years", "5 years" }));
+    EXPECT_EQ(choice->currentText(), "1 year") << "before anything was chosen";
+    QTest::keyClick(&window(), Qt::Key_K, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), choice) << "by its caption's access key";
+
+    const struct {
+        Qt::Key key;
+        Horizon horizon;
+        const char* text;
+        QStringList everyday;
+    } cases[] = {
+        { Qt::Key_End, Horizon::FiveYears, "5 years",
+            { "Everyday", "-12250.00", "01 / 07 / 15", "01 / 09 / 10", "0.00", "-11950.00" } },
+        { Qt::Key_Home, Horizon::ThreeMonths, "3 months",
+            { "Everyday", "-850.00", "01 / 09 / 10", "01 / 09 / 10", "0.00", "-250.00" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QTest::keyClick(choice, c.key);
+        EXPECT_EQ(choice->currentText(), c.text);
+        EXPECT_EQ(rowTexts(0), c.everyday);
+        EXPECT_EQ(readForecastHorizon(folders_.settingsFile), c.horizon);
+    }
+    EXPECT_EQ(window().financePage(), page::kForecast) << "the page stays";
+
+    makeProgram();
+    program_->openFile(homePath("forecast.cfp"));
+    EXPECT_EQ(window().control<QComboBox>(control::kForecastHorizon)->currentText(), "3 months");
+    EXPECT_EQ(rowTexts(0), cases[1].everyday);
+}
+
+// A choice that cannot be kept for the next start is still used now, and the
+// window says it was not kept.
+TEST_F(ForecastPage, AHorizonThatCannotBeSavedIsUsedAndSaidNotToBeKept)
+{
+    // A folder where the settings file should be: nothing can be written.
+    ASSERT_TRUE(QDir().mkpath(homePath("settings-folder")));
+    folders_.settingsFile = homePath("settings-folder");
+    makeProgram();
+    program_->openFile(homePath("forecast.cfp"));
+    window().showFinancePage(page::kForecast);
+    auto* choice = window().control<QComboBox>(control::kForecastHorizon);
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Home);
+    EXPECT_EQ(rowTexts(0).at(5), "-250.00");
+    EXPECT_EQ(window().statusBar()->currentMessage(),
+        "How far to look ahead could not be saved to " + homePath("settings-folder"));
 }
 
 } // namespace

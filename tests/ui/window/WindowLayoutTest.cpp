@@ -5,6 +5,7 @@
 #include "ui/controls/Controls.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@
 namespace cashvane::test {
 namespace {
 
-enum class Kind { GroupBox, TabPanel, Label, Picture, Tree, List, Button, ReportView };
+enum class Kind { GroupBox, TabPanel, Label, Picture, Tree, List, Button, ReportView, ChoiceList };
 
 // Where a control sits: in the window's area, or on a page of a panel.
 struct Place {
@@ -85,8 +86,11 @@ const ControlCase kControls[] = {
     { 101, Kind::Button, kReport, { 278, 398, 130, 30 }, "Export .RTF File" },
     // Added after the window's own pages.
     { 102, Kind::Picture, kForecast, { 8, 8, 536, 226 }, "" },
-    { 103, Kind::List, kForecast, { 8, 258, 540, 170 }, "" },
+    { 103, Kind::List, kForecast, { 8, 258, 540, 150 }, "" },
     { 104, Kind::Label, kForecast, { 8, 238, 300, 18 }, "Acco&unts" },
+    { 158, Kind::Label, kForecast, { 330, 238, 84, 18 }, "Loo&k ahead" },
+    { 159, Kind::ChoiceList, kForecast, { 414, 235, 130, 22 }, "" },
+    { 160, Kind::Label, kForecast, { 8, 410, 540, 18 }, "" },
 };
 
 struct ListCase {
@@ -116,8 +120,8 @@ const ListCase kLists[] = {
             { "Balance", 92 }, { "Accum' Balance", 100 } },
         true },
     { 103,
-        { { "Account", 140 }, { "Lowest", 90 }, { "Week Ending", 90 }, { "Over Limit From", 110 },
-            { "In 52 Weeks", 100 } },
+        { { "Account", 124 }, { "Lowest", 80 }, { "On", 72 }, { "Over Limit From", 96 },
+            { "Safe to Spend", 86 }, { "At the End", 80 } },
         false },
 };
 
@@ -172,6 +176,8 @@ bool hasKind(const QWidget* widget, Kind kind)
         return qobject_cast<const QPushButton*>(widget);
     case Kind::ReportView:
         return qobject_cast<const QTextEdit*>(widget);
+    case Kind::ChoiceList:
+        return qobject_cast<const QComboBox*>(widget);
     }
     return false;
 }
@@ -399,7 +405,7 @@ TEST_F(WindowLayoutTest, PicturesShowTheBannerAndTheChartCanvasUntilTheFirstPass
 TEST_F(WindowLayoutTest, KeyboardFocusMovesDownEachPageFromLeftToRight)
 {
     const int creationOrder[] = { 0, 1, 5, 2, 23, 24, 25, 28, 29, 3, 9, 10, 11, 12, 13, 8, 14, 15,
-        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100, 102, 103 };
+        16, 7, 19, 18, 17, 6, 26, 27, 22, 21, 20, 4, 99, 101, 100, 102, 159, 103 };
     QStringList chain;
     for (QWidget* w = window().nextInFocusChain(); w != &window(); w = w->nextInFocusChain()) {
         if (w->objectName().startsWith("control-") && w->focusPolicy() != Qt::NoFocus)
