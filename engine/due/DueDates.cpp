@@ -1,7 +1,6 @@
 #include "DueDates.h"
 
 #include "engine/BankingList.h"
-#include "engine/forecast/Forecast.h"
 #include "model/Calendar.h"
 #include "model/Choices.h"
 
@@ -159,6 +158,13 @@ std::vector<QDate> datesWithin(const DueSchedule& schedule, QDate first, QDate l
         break;
     }
     return dates;
+}
+
+int lineOf(const RecurringEntry& entry, int bankCount)
+{
+    const bool onAccount
+        = entry.paidInCash == 0 && entry.bankIndex >= 1 && entry.bankIndex <= bankCount;
+    return onAccount ? entry.bankIndex : 0;
 }
 
 DuePlan duePlan(const Profile& profile)

@@ -44,13 +44,18 @@ struct DueSchedule {
 // began decades ago costs no more than one that begins today.
 std::vector<QDate> datesWithin(const DueSchedule& schedule, QDate first, QDate last);
 
+// The line an entry's payments go to: its account's number when it is not
+// paid in cash and names an account of the `bankCount`, otherwise 0 for the
+// cash.
+int lineOf(const RecurringEntry& entry, int bankCount);
+
 // What each due date of an entry carries.
 struct DuePayment {
     ListKind list = ListKind::Incomes;
     int index = 0; // the entry's record number
     QString name; // as the lists show it
     float amount = 0.0f; // positive for an income, negative for an expense
-    int account = 0; // the account's number, 0 for cash (lineOf in Forecast.h)
+    int account = 0; // the account's number, 0 for cash (lineOf)
     QString accountName; // as the forecast names the account; empty for cash
 
     bool operator==(const DuePayment&) const = default;

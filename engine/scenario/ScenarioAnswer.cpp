@@ -59,15 +59,6 @@ QString overLimitText(const LineOutlook& account)
     return QStringLiteral("over its limit on ") + dayText(*account.firstDayOverLimit);
 }
 
-QString overLimitText(const Forecast& forecast, const AccountOutlook& account)
-{
-    if (!account.firstWeekOverLimit && !account.unknownBecause.isEmpty())
-        return QStringLiteral("unknown");
-    if (!account.firstWeekOverLimit)
-        return QStringLiteral("never");
-    return QStringLiteral("from ") + weekEndingText(forecast, *account.firstWeekOverLimit);
-}
-
 Result<ScenarioAnswer> answerScenario(const Profile& profile, const DailyForecast& today,
     const Scenario& scenario, CalendarTime now, int days)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/forecast/DailyForecast.h"
-#include "engine/forecast/Forecast.h"
 #include "engine/scenario/Scenario.h"
 #include "model/Result.h"
 
@@ -43,10 +42,5 @@ ScenarioAnswer compareForecasts(const DailyForecast& today, DailyForecast withCh
 // "over its limit on 28 / 12 / 26", "never" for an account that stays within
 // its limit, or "unknown" for one whose figures cannot be counted.
 QString overLimitText(const LineOutlook& account);
-
-// The weekly projection's own words: "from 14 / 03 / 27", "never" or
-// "unknown" for one whose balance stops being a number before either is
-// seen.
-QString overLimitText(const Forecast& forecast, const AccountOutlook& account);
 
 } // namespace cashvane

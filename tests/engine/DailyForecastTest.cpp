@@ -125,7 +125,8 @@ TEST_P(DailyForecastDays, EachDayWithItemsAndItsBalances)
     EXPECT_EQ(dayLines(forecast), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, DailyForecastDays, testing::ValuesIn(kDayCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, DailyForecastDays, testing::ValuesIn(kDayCases), test::CaseName());
 
 // 14 December 2026: 500.00 and no overdraft, a salary of 2,000.00 on the 28th,
 // rent of 1,500.00 on the 1st and a yearly insurance of 1,200.00 on 10 March.
@@ -263,7 +264,8 @@ TEST_P(DailyUnknownLines, SayWhyAndShowNoFigures)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, DailyUnknownLines, testing::ValuesIn(kUnknownCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Figures, DailyUnknownLines, testing::ValuesIn(kUnknownCases), test::CaseName());
 
 // Where an entry's money goes, in a profile of two accounts.
 struct LineCase {
@@ -297,6 +299,7 @@ TEST_P(DailyForecastLines, AnEntryPaysIntoItsAccountOrTheCash)
     EXPECT_EQ(forecast.accounts[1].end, c.line == 2 ? 7000 : 5000);
     EXPECT_EQ(forecast.cash.end, c.line == 0 ? 2000 : 0);
     EXPECT_EQ(forecast.total.end, 17000);
+    EXPECT_EQ(lineOf(profile.incomes.record(1), profile.bankCount()), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DailyForecastLines, testing::ValuesIn(kLines), test::CaseName());
@@ -366,7 +369,8 @@ TEST_P(DailyForecastLimits, TheFirstDayOverTheOverdraftLimit)
     EXPECT_EQ(forecast.accounts[0].safeToSpend, c.safeToSpend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accounts, DailyForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, DailyForecastLimits, testing::ValuesIn(kLimits), test::CaseName());
 
 // A fortnightly expense and a fortnightly income a week apart: the balance
 // goes 50.00, 100.00, 50.00, ... The lowest is 50.00, first reached today.

@@ -6,7 +6,6 @@
 #include "session/RecoveryFolder.h"
 
 #include "model/SessionFile.h"
-#include "reminders/ReminderSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,13 +18,6 @@ const QString kWebsite = QStringLiteral("https://www.orbelin.example/cashvane");
 const QString kAboutText
     = QStringLiteral("Orbelin Cashvane 2\nVersion 2.00 (Build: 130810)\n\u00A9 Orbelin Software. "
                      "All rights reserved.\n \n%1");
-
-// How far the What If and Import Statement answers look: as far as the
-// Forecast page, from the day of `now`.
-int answerDays(const QString& settingsFile, CalendarTime now)
-{
-    return horizonDays(readForecastHorizon(settingsFile), dayOf(now));
-}
 
 // Ends the program with exit code 0 once the current command returns; open
 // entry dialogs go with it.
@@ -84,11 +76,23 @@ WindowCommands::WindowCommands(ProfileDocument& document, Prompts& prompts, Wind
 {
     following_ = QObject::connect(&document_, &ProfileDocument::changed,
         [this](DocumentChange change) { followChange(change); });
+    view_.onHorizonChanged([this] {
+        if (WhatIfWindow* open = whatIfWindow())
+            open->setDaysAhead(answerDays(open->now()));
+    });
 }
 
 WindowCommands::~WindowCommands()
 {
+    view_.onHorizonChanged({});
     QObject::disconnect(following_);
+}
+
+// How far the What If and Import Statement answers look: as far as the
+// Forecast page, from the day of `now`.
+int WindowCommands::answerDays(CalendarTime now) const
+{
+    return horizonDays(view_.forecastHorizon(), dayOf(now));
 }
 
 // The copy is written on a thread of its own: what it could not write is
@@ -354,14 +358,11 @@ void WindowCommands::openWhatIf()
     }
     ChangeApplier& applier = *this;
     whatIf_ = std::make_unique<WhatIfWindow>(document_.profile(), view_.now(),
-        answerDays(folders_.settingsFile, view_.now()), prompts_, applier, &view_.window());
-    // Follows the document after the pages have shown the change, and the
-    // horizon the Forecast page may have been given since.
+        answerDays(view_.now()), prompts_, applier, &view_.window());
+    // Follows the document after the pages have shown the change.
     QObject::connect(&document_, &ProfileDocument::changed, whatIf_.get(), [this] {
-        if (WhatIfWindow* open = whatIfWindow(); open && !leaving_) {
-            open->setDaysAhead(answerDays(folders_.settingsFile, open->now()));
+        if (WhatIfWindow* open = whatIfWindow(); open && !leaving_)
             open->profileChanged(document_.profile());
-        }
     });
     whatIf_->show();
 }
@@ -408,9 +409,8 @@ bool WindowCommands::importStatementFile(const QString& path)
     if (!statement)
         return false;
     ImportActions& actions = *this;
-    import_ = std::make_unique<ImportWindow>(
-        ImportDraft(document_.profile(), std::move(*statement), view_.now(),
-            answerDays(folders_.settingsFile, view_.now())),
+    import_ = std::make_unique<ImportWindow>(ImportDraft(document_.profile(), std::move(*statement),
+                                                 view_.now(), answerDays(view_.now())),
         QFileInfo(path).fileName(), prompts_, actions, &view_.window());
     import_->show();
     return true;

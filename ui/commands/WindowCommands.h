@@ -126,6 +126,7 @@ private:
     bool tryInWhatIf(const Scenario& additions) override;
     RecoveryCopy::FailureReport recoveryFailureReport();
     void followChange(DocumentChange change);
+    int answerDays(CalendarTime now) const;
     // Runs a file command on a copy of the profile and hands the document
     // what it made of it.
     template <typename FileCommand> NextStep runFileCommand(FileCommand command);

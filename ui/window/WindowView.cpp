@@ -84,6 +84,8 @@ void WindowView::chooseHorizon(Horizon horizon)
             QStringLiteral("How far to look ahead could not be saved to %1").arg(settingsFile_));
     }
     refresh(MainWindow::PageAfter::Kept);
+    if (horizonChanged_)
+        horizonChanged_();
 }
 
 void WindowView::showPage(int financePage)

@@ -53,6 +53,9 @@ public:
     // called, and with an empty name, it is the default and is not kept.
     void keepHorizonIn(const QString& settingsFile);
     Horizon forecastHorizon() const { return horizon_; }
+    // Called after the figures have followed a new choice of horizon, so that
+    // what else looks ahead can follow it too; an empty one for none.
+    void onHorizonChanged(std::function<void()> changed) { horizonChanged_ = std::move(changed); }
 
     CalendarTime now() const { return pass_.clock(); }
 
@@ -86,6 +89,7 @@ private:
     int passes_ = 0;
     QString settingsFile_;
     Horizon horizon_ = kDefaultHorizon;
+    std::function<void()> horizonChanged_;
     MainWindow window_;
 };
 

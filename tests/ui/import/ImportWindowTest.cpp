@@ -336,7 +336,10 @@ TEST_F(ImportStatement, RefusesAListPastAHundredEntriesSayingHowManyFit)
 // August 2010, 29 February 2012 among them.
 TEST_F(ImportStatement, TheAnswerLooksAsFarAheadAsTheForecastPage)
 {
-    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::TwoYears));
+    auto* horizon = program_->window().control<QComboBox>(control::kForecastHorizon);
+    ASSERT_NE(horizon, nullptr);
+    QTest::keyClick(horizon, Qt::Key_Down);
+    ASSERT_EQ(horizon->currentText(), "2 years");
     importHalfYear();
     EXPECT_EQ(window().draft().today().last, QDate(2012, 8, 13));
     const Result<ScenarioAnswer> answer = window().draft().answer();

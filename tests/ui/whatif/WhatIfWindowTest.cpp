@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLayout>
@@ -488,23 +489,29 @@ TEST_F(WhatIf, AnUnchangedWhatIfFollowsTheProfileWithoutAsking)
 TEST_F(WhatIf, TheAnswerLooksAsFarAheadAsTheForecastPage)
 {
     EXPECT_EQ(window().daysAhead(), 365) << "a year when no horizon was chosen";
+    auto* horizon = program_->window().control<QComboBox>(control::kForecastHorizon);
+    ASSERT_NE(horizon, nullptr);
     window().reject();
-    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::ThreeMonths));
+    QTest::keyClick(horizon, Qt::Key_Home);
+    ASSERT_EQ(horizon->currentText(), "3 months");
     program_->menuCommand(menu::kWhatIf);
     EXPECT_EQ(window().daysAhead(), 92);
     cell(0, whatif::kIncluded).setCheckState(Qt::Unchecked);
     EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest 20.00 on 01 / 11 / 10");
     cell(0, whatif::kIncluded).setCheckState(Qt::Checked);
 
-    // Chosen again since, the horizon is taken at the next change.
-    ASSERT_TRUE(writeForecastHorizon(folders_.settingsFile, Horizon::OneYear));
+    // Chosen again while the window is open, the horizon is followed at once.
+    QTest::keyClick(horizon, Qt::Key_Down);
+    QTest::keyClick(horizon, Qt::Key_Down);
+    ASSERT_EQ(horizon->currentText(), "1 year");
+    EXPECT_EQ(window().daysAhead(), 365);
     RecurringEntry gym = profile().expenses.record(3);
     gym.amount = 30;
     program_->document().edit(QStringLiteral("Edit Expense"),
         [&](Profile& changed) { return editExpense(changed, 3, gym, testStartTime()); });
-    EXPECT_EQ(window().daysAhead(), 365);
     cell(0, whatif::kIncluded).setCheckState(Qt::Unchecked);
     EXPECT_EQ(label(id::kLowestWithChanges), "With the changes: lowest -5942.50 on 01 / 08 / 11");
+    EXPECT_EQ(readForecastHorizon(folders_.settingsFile), Horizon::OneYear);
 }
 
 TEST_F(WhatIf, SavedScenariosOpenAgainAndOnesThatDoNotFitAreRefused)
