@@ -1,6 +1,7 @@
 #include "Output.h"
 #include "Subcommands.h"
 
+#include "engine/WorkingMemory.h"
 #include "model/TextCodec.h"
 
 #include <QString>
@@ -81,6 +82,7 @@ const std::map<QString, Command>& commands()
 
 int main(int argc, char* argv[])
 {
+    cashvane::keepMemoryBetweenPasses();
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words.push_back(cashvane::decodeUtf8(argv[i]));

@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "StartArguments.h"
 #include "engine/ProgramFace.h"
+#include "engine/WorkingMemory.h"
 #include "reminders/DesktopNotifications.h"
 #include "reminders/ReminderSettingsFile.h"
 #include "ui/controls/ProgramStyle.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     // looking for a desktop-wide menu bar also spares the start a question to
     // the session bus.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    cashvane::keepMemoryBetweenPasses();
     QApplication application(argc, argv);
     // Names the user's data folder (~/.local/share/cashvane), whatever the
     // executable is called.

@@ -1,5 +1,6 @@
 #include "bench/ui/FullProfile.h"
 #include "engine/ProgramFace.h"
+#include "engine/WorkingMemory.h"
 #include "engine/chart/BalanceChart.h"
 #include "engine/chart/PieChart.h"
 #include "engine/forecast/DailyForecast.h"
@@ -94,6 +95,7 @@ BENCHMARK(forecastAndDrawFiveYears)->Unit(benchmark::kMicrosecond);
 // display.
 int main(int argc, char* argv[])
 {
+    cashvane::keepMemoryBetweenPasses(); // as the program does
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir runtimeDir;
     if (runtimeDir.isValid())

@@ -1,6 +1,7 @@
 #include "bench/ui/FullProfile.h"
 #include "engine/BankingList.h"
 #include "engine/Recalculate.h"
+#include "engine/WorkingMemory.h"
 #include "engine/forecast/CashflowProjection.h"
 #include "engine/forecast/DailyForecast.h"
 #include "engine/forecast/Forecast.h"
@@ -164,4 +165,11 @@ BENCHMARK(forecastDaysOfEndlessProfile)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char* argv[])
+{
+    cashvane::keepMemoryBetweenPasses(); // as the program and the command line do
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ProgramFace.h"
+#include "engine/WorkingMemory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ namespace cashvane::bench {
 inline int runOffscreenBenchmarks(
     int argc, char* argv[], const std::function<void()>& registerMore = {})
 {
+    keepMemoryBetweenPasses(); // as the program does
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir runtimeDir;
     setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 0);

@@ -6,6 +6,7 @@
 #include "reminders/ReminderSettingsFile.h"
 #include "session/RecoveryCopy.h"
 #include "ui/Program.h"
+#include "ui/controls/ControlIds.h"
 #include "ui/window/MainWindow.h"
 
 #include "engine/report/QuickReport.h"
@@ -52,6 +53,32 @@ BENCHMARK_CAPTURE(showFullProfile, pages_on_screen, Pages::OnScreen)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(showFullProfile, every_page, Pages::Every)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The Forecast page five years ahead, from the profile to the page painted:
+// the pass with its daily forecast, the chart drawn, the table filled and the
+// window repainted. It should take under 50 ms.
+void forecastPageFiveYears(benchmark::State& state)
+{
+    const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
+    const cashvane::Profile profile = cashvane::bench::fullProfile(now);
+    const int days = cashvane::horizonDays(cashvane::Horizon::FiveYears, cashvane::dayOf(now));
+    cashvane::SeededRandom random(1);
+    cashvane::NoWindowEvents events;
+    cashvane::MainWindow window(
+        QImage(560, 50, QImage::Format_RGB32),
+        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
+        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
+    window.show();
+    window.showFinancePage(cashvane::page::kForecast);
+    for (auto _ : state) {
+        window.showFigures(cashvane::recalculate(profile, now, now, random, days));
+        window.repaint();
+    }
+}
+BENCHMARK(forecastPageFiveYears)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -39,45 +39,83 @@ LineOutlook accountLine(const BankAccount& account, int k)
     return line;
 }
 
-// Every due date within the days, by its day from the first, each day's in
-// the plan's order. An entry whose amount cannot be counted pays nothing and
-// makes its line unknown, if it falls due at all. The dates are counted per
-// day first, so each day's items are laid out once, without a sort.
-std::vector<std::vector<DayItem>> itemsByDay(
-    const DuePlan& plan, DailyForecast& forecast, std::vector<LineOutlook*>& lines)
+// The entries that pay within the days: an entry whose amount cannot be
+// counted pays nothing and makes its line unknown, if it falls due at all.
+struct Paying {
+    const DueEntry* entry;
+    Cents amount;
+};
+
+std::vector<Paying> payingEntries(
+    const DuePlan& plan, const DailyForecast& forecast, std::vector<LineOutlook*>& lines)
+{
+    std::vector<Paying> paying;
+    for (const DueEntry& entry : plan.entries) {
+        if (datesWithin(entry.schedule, forecast.first, forecast.last).empty())
+            continue;
+        const DuePayment& payment = entry.payment;
+        if (const std::optional<Cents> amount = toCents(payment.amount)) {
+            paying.push_back({ &entry, *amount });
+            continue;
+        }
+        LineOutlook& line = *lines[static_cast<std::size_t>(payment.account)];
+        if (line.known())
+            line.unknownBecause = uncountedEntry(payment, payment.amount);
+    }
+    return paying;
+}
+
+// The days with items, each with room for exactly its items, and for each
+// day from the first the place of its entry in them (or none). Laying the
+// days out whole before filling them keeps the forecast to the memory it
+// ends up holding, which at five years of daily items is what its time goes
+// on.
+struct DayPlaces {
+    std::vector<ForecastDay> days;
+    std::vector<std::size_t> placeOf; // by day from the first; kNoPlace for none
+};
+
+constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+
+DayPlaces layOutDays(const std::vector<Paying>& paying, const DailyForecast& forecast)
 {
     const auto dayCount = static_cast<std::size_t>(forecast.first.daysTo(forecast.last)) + 1;
     std::vector<std::size_t> perDay(dayCount, 0);
-    std::vector<std::pair<DayItem, std::vector<std::size_t>>> paying;
-    for (const DueEntry& entry : plan.entries) {
-        const std::vector<QDate> dates = datesWithin(entry.schedule, forecast.first, forecast.last);
-        if (dates.empty())
-            continue;
-        const DuePayment& payment = entry.payment;
-        const std::optional<Cents> amount = toCents(payment.amount);
-        if (!amount) {
-            LineOutlook& line = *lines[static_cast<std::size_t>(payment.account)];
-            if (line.known())
-                line.unknownBecause = uncountedEntry(payment, payment.amount);
-            continue;
-        }
-        std::vector<std::size_t> offsets;
-        offsets.reserve(dates.size());
-        for (const QDate& date : dates) {
-            offsets.push_back(static_cast<std::size_t>(forecast.first.daysTo(date)));
-            ++perDay[offsets.back()];
-        }
-        paying.push_back({ { payment.list, payment.index, payment.name, *amount, payment.account },
-            std::move(offsets) });
+    for (const Paying& payer : paying) {
+        for (const QDate& date : datesWithin(payer.entry->schedule, forecast.first, forecast.last))
+            ++perDay[static_cast<std::size_t>(forecast.first.daysTo(date))];
     }
-    std::vector<std::vector<DayItem>> byDay(dayCount);
-    for (std::size_t k = 0; k < dayCount; ++k)
-        byDay[k].reserve(perDay[k]);
-    for (const auto& [item, offsets] : paying) {
-        for (const std::size_t offset : offsets)
-            byDay[offset].push_back(item);
+    DayPlaces places { {}, std::vector<std::size_t>(dayCount, kNoPlace) };
+    places.days.reserve(
+        dayCount - static_cast<std::size_t>(std::count(perDay.begin(), perDay.end(), 0)));
+    for (std::size_t offset = 0; offset < dayCount; ++offset) {
+        if (perDay[offset] == 0)
+            continue;
+        places.placeOf[offset] = places.days.size();
+        ForecastDay& day = places.days.emplace_back();
+        day.date = forecast.first.addDays(static_cast<qint64>(offset));
+        day.items.reserve(perDay[offset]);
     }
-    return byDay;
+    return places;
+}
+
+// Each due date's item on its day, each day's in the plan's order.
+std::vector<ForecastDay> daysWithItems(
+    const std::vector<Paying>& paying, const DailyForecast& forecast)
+{
+    DayPlaces places = layOutDays(paying, forecast);
+    for (const Paying& payer : paying) {
+        const DuePayment& payment = payer.entry->payment;
+        const DayItem item { payment.list, payment.index, payment.name, payer.amount,
+            payment.account };
+        for (const QDate& date :
+            datesWithin(payer.entry->schedule, forecast.first, forecast.last)) {
+            const std::size_t place
+                = places.placeOf[static_cast<std::size_t>(forecast.first.daysTo(date))];
+            places.days[place].items.push_back(item);
+        }
+    }
+    return std::move(places.days);
 }
 
 // The first day keeps the low point when a later day only matches it.
@@ -171,7 +209,7 @@ DailyForecast forecastDays(const Profile& profile, CalendarTime now, int days)
         lines.push_back(&account);
 
     DuePlan plan = duePlan(profile);
-    std::vector<std::vector<DayItem>> byDay = itemsByDay(plan, forecast, lines);
+    forecast.days = daysWithItems(payingEntries(plan, forecast, lines), forecast);
     forecast.notOnCalendar = std::move(plan.offCalendar);
     forecast.total.unknownBecause = whyTotalUnknown(forecast);
 
@@ -181,15 +219,10 @@ DailyForecast forecastDays(const Profile& profile, CalendarTime now, int days)
     forecast.cash.opening = 0;
     forecast.total.opening = sumOf(balances);
     Cents total = forecast.total.opening;
-    if (byDay.front().empty())
+    if (forecast.days.empty() || forecast.days.front().date != forecast.first)
         followAll(forecast, balances, total, forecast.first);
 
-    for (std::size_t offset = 0; offset < byDay.size(); ++offset) {
-        if (byDay[offset].empty())
-            continue;
-        ForecastDay day;
-        day.date = forecast.first.addDays(static_cast<qint64>(offset));
-        day.items = std::move(byDay[offset]);
+    for (ForecastDay& day : forecast.days) {
         for (const DayItem& item : day.items) {
             balances[static_cast<std::size_t>(item.account)] += item.amount;
             total += item.amount;
@@ -198,7 +231,6 @@ DailyForecast forecastDays(const Profile& profile, CalendarTime now, int days)
         day.cash = balances[0];
         day.accounts.assign(balances.begin() + 1, balances.end());
         day.total = total;
-        forecast.days.push_back(std::move(day));
     }
 
     for (std::size_t k = 0; k < lines.size(); ++k)
