@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 // Putting the result of a full profile (100 income sources, 100 expenses, 100
 // accounts, 99 history lines) on screen. A change shows the At A Glance page,
 // and the window fills the pages on screen at once and the others when they
@@ -28,6 +30,17 @@ namespace {
 
 enum class Pages { OnScreen, Every };
 
+// The main window on screen with blank pictures, as of 13 August 2010.
+std::unique_ptr<cashvane::MainWindow> shownWindow(cashvane::WindowEvents& events)
+{
+    auto window = std::make_unique<cashvane::MainWindow>(
+        QImage(560, 50, QImage::Format_RGB32),
+        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
+        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
+    window->show();
+    return window;
+}
+
 void showFullProfile(benchmark::State& state, Pages pages)
 {
     const cashvane::CalendarTime now = cashvane::calendarTime(2010, 8, 13, 9, 30, 0);
@@ -35,11 +48,8 @@ void showFullProfile(benchmark::State& state, Pages pages)
     const cashvane::RecalculationResult result
         = cashvane::recalculate(cashvane::bench::fullProfile(now), now, now, random);
     cashvane::NoWindowEvents events;
-    cashvane::MainWindow window(
-        QImage(560, 50, QImage::Format_RGB32),
-        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
-        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
-    window.show();
+    auto shown = shownWindow(events);
+    cashvane::MainWindow& window = *shown;
     for (auto _ : state) {
         window.showFigures(result);
         if (pages == Pages::Every)
@@ -67,11 +77,8 @@ void forecastPageFiveYears(benchmark::State& state)
     const int days = cashvane::horizonDays(cashvane::Horizon::FiveYears, cashvane::dayOf(now));
     cashvane::SeededRandom random(1);
     cashvane::NoWindowEvents events;
-    cashvane::MainWindow window(
-        QImage(560, 50, QImage::Format_RGB32),
-        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
-        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
-    window.show();
+    auto shown = shownWindow(events);
+    cashvane::MainWindow& window = *shown;
     window.showFinancePage(cashvane::page::kForecast);
     for (auto _ : state) {
         window.showFigures(cashvane::recalculate(profile, now, now, random, days));
@@ -97,11 +104,8 @@ void changeShown(benchmark::State& state, Copy copy)
     profile.profileSaved = false;
     cashvane::SeededRandom random(1);
     cashvane::NoWindowEvents events;
-    cashvane::MainWindow window(
-        QImage(560, 50, QImage::Format_RGB32),
-        [] { return QImage(300, 220, QImage::Format_RGB32); }, QStringLiteral("August 13th 2010"),
-        cashvane::reportTemplatePath(QStringLiteral(CASHVANE_SOURCE_DIR "/")), events);
-    window.show();
+    auto shown = shownWindow(events);
+    cashvane::MainWindow& window = *shown;
     QTemporaryDir data;
     cashvane::RecoveryCopy recovery(data.path() + QStringLiteral("/recovery/"));
     float amount = 1.0f;
