@@ -13,9 +13,7 @@ QString balanceText(const BalanceLine& line, const ForecastDay& day)
     // A line the chart could not draw has no balance to give.
     if (line.points.empty())
         return QStringLiteral("not known");
-    const Cents balance
-        = line.account == 0 ? day.total : day.accounts[static_cast<std::size_t>(line.account - 1)];
-    return centsText(balance);
+    return centsText(lineBalance(day, line.account));
 }
 
 } // namespace

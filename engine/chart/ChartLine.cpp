@@ -6,11 +6,6 @@ namespace cashvane {
 
 namespace {
 
-Cents balanceOf(const ForecastDay& day, int account)
-{
-    return account == 0 ? day.total : day.accounts[static_cast<std::size_t>(account - 1)];
-}
-
 bool isKept(const std::vector<int>& kept, int day)
 {
     return std::find(kept.begin(), kept.end(), day) != kept.end();
@@ -37,6 +32,11 @@ void keepColumn(const std::vector<ChartPoint>& steps, std::size_t from, std::siz
 
 } // namespace
 
+Cents lineBalance(const ForecastDay& day, int account)
+{
+    return account == 0 ? day.total : day.accounts[static_cast<std::size_t>(account - 1)];
+}
+
 int DayScale::xOf(int day) const
 {
     const long long scaled = 2LL * day * width + days;
@@ -52,11 +52,11 @@ int DayScale::dayAt(int x) const
 std::vector<ChartPoint> stepsOf(const DailyForecast& forecast, int account, QDate origin)
 {
     const ForecastDay start = endOfDay(forecast, origin);
-    std::vector<ChartPoint> steps { { 0, balanceOf(start, account) } };
+    std::vector<ChartPoint> steps { { 0, lineBalance(start, account) } };
     const auto after = std::upper_bound(forecast.days.begin(), forecast.days.end(), origin,
         [](QDate date, const ForecastDay& day) { return date < day.date; });
     for (auto day = after; day != forecast.days.end(); ++day) {
-        const Cents balance = balanceOf(*day, account);
+        const Cents balance = lineBalance(*day, account);
         if (balance != steps.back().balance)
             steps.push_back({ static_cast<int>(origin.daysTo(day->date)), balance });
     }

@@ -38,6 +38,10 @@ struct DayScale {
     int dayAt(int x) const;
 };
 
+// The balance at the end of `day` of the total for account 0, otherwise of
+// account `account`.
+Cents lineBalance(const ForecastDay& day, int account);
+
 // A line of the forecast, from `origin` on: the total for account 0,
 // otherwise account `account`'s. The first step is at day 0, with the
 // balance at the end of `origin`; each later one is a day that changes it.

@@ -42,8 +42,9 @@ LineOutlook accountLine(const BankAccount& account, int k)
 // The entries that pay within the days: an entry whose amount cannot be
 // counted pays nothing and makes its line unknown, if it falls due at all.
 struct Paying {
-    const DueEntry* entry;
+    const DuePayment* payment;
     Cents amount;
+    std::vector<QDate> dates; // within the days
 };
 
 std::vector<Paying> payingEntries(
@@ -51,11 +52,12 @@ std::vector<Paying> payingEntries(
 {
     std::vector<Paying> paying;
     for (const DueEntry& entry : plan.entries) {
-        if (datesWithin(entry.schedule, forecast.first, forecast.last).empty())
+        std::vector<QDate> dates = datesWithin(entry.schedule, forecast.first, forecast.last);
+        if (dates.empty())
             continue;
         const DuePayment& payment = entry.payment;
         if (const std::optional<Cents> amount = toCents(payment.amount)) {
-            paying.push_back({ &entry, *amount });
+            paying.push_back({ &payment, *amount, std::move(dates) });
             continue;
         }
         LineOutlook& line = *lines[static_cast<std::size_t>(payment.account)];
@@ -82,7 +84,7 @@ DayPlaces layOutDays(const std::vector<Paying>& paying, const DailyForecast& for
     const auto dayCount = static_cast<std::size_t>(forecast.first.daysTo(forecast.last)) + 1;
     std::vector<std::size_t> perDay(dayCount, 0);
     for (const Paying& payer : paying) {
-        for (const QDate& date : datesWithin(payer.entry->schedule, forecast.first, forecast.last))
+        for (const QDate& date : payer.dates)
             ++perDay[static_cast<std::size_t>(forecast.first.daysTo(date))];
     }
     DayPlaces places { {}, std::vector<std::size_t>(dayCount, kNoPlace) };
@@ -105,11 +107,10 @@ std::vector<ForecastDay> daysWithItems(
 {
     DayPlaces places = layOutDays(paying, forecast);
     for (const Paying& payer : paying) {
-        const DuePayment& payment = payer.entry->payment;
+        const DuePayment& payment = *payer.payment;
         const DayItem item { payment.list, payment.index, payment.name, payer.amount,
             payment.account };
-        for (const QDate& date :
-            datesWithin(payer.entry->schedule, forecast.first, forecast.last)) {
+        for (const QDate& date : payer.dates) {
             const std::size_t place
                 = places.placeOf[static_cast<std::size_t>(forecast.first.daysTo(date))];
             places.days[place].items.push_back(item);

@@ -265,7 +265,9 @@ bool MainWindow::moveChartDay(QEvent* event)
     default:
         return false;
     }
-    chartDate_ = std::max(date, forecast.first);
+    // Right with no day of items to go to leaves the walk where it began.
+    date = std::max(date, forecast.first);
+    chartDate_ = date;
     const QPoint at(chartXOfDate(forecastLayout_, date), forecastLayout_.plot.center().y());
     showChartDay(date, forecastChartView_->mapToGlobal(at));
     return true;

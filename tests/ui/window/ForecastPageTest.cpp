@@ -292,6 +292,23 @@ TEST_F(ForecastPage, TheKeyboardWalksTheDaysWithItemsAndGoesToTheEnds)
     EXPECT_NE(QApplication::focusWidget(), chart) << "Tab still leaves the chart";
 }
 
+// With nothing due at all, Right has no day to go to and stays on today.
+TEST_F(ForecastPage, TheKeyboardWalkOfAPlanWithNothingDueStaysOnToday)
+{
+    const QString path = homePath("nothing-due.cfp");
+    Profile nothingDue = profileWith({}, {}, { account("Everyday", "Bank", 50) });
+    ASSERT_TRUE(saveSession(nothingDue, path).ok());
+    program_->openFile(path);
+    window().showFinancePage(page::kForecast);
+    auto* chart = window().control<QLabel>(control::kForecastChart);
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Left, Qt::Key_Right }) {
+        QTest::keyClick(chart, key);
+        EXPECT_TRUE(
+            chart->accessibleDescription().startsWith(dayText(dayOf(testStartTime())) + u'\n'))
+            << chart->accessibleDescription().toStdString();
+    }
+}
+
 // The choice of how far to look ahead works the page out again at once, and
 // the next start opens with it.
 TEST_F(ForecastPage, TheHorizonChosenChangesTheForecastAndIsKeptForTheNextStart)
